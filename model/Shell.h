@@ -42,4 +42,11 @@ public:
     virtual void ShowProgress(int percent) = 0;
 };
 
+// The application's shell, as the application object is one per process.
+// Until the application installs one, a quiet default answers: dialogs are
+// cancelled, no window opens, the frame rate option is 50.
+Shell& GetShell();
+// Installs `shell` (nullptr restores the default); returns the previous one.
+Shell* SetShell(Shell* shell);
+
 } // namespace ond
