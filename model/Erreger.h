@@ -29,6 +29,13 @@ public:
     float phaseShift = 0.0f;
 
 protected:
+    // Reads the common exciter part; the archive constructors of the concrete
+    // exciters start here, so the fields are read in record order.
+    explicit Erreger(Archive& ar) { ReadCommon(ar); }
+
+    // True when q lies closer than markerRadius pixels to the handle h.
+    static bool IsNearHandle(ScenePoint q, ScenePoint h, const Konfiguration2D& config);
+
     // The common exciter part of a record: selected, amplitude, phaseShift.
     void WriteCommon(Archive& ar) const;
     void ReadCommon(Archive& ar);

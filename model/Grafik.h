@@ -1,6 +1,9 @@
 #pragma once
 // Drawable shapes: the geometry and colours every scene object is made of,
 // with their 2D drawing on a Canvas and 3D markers on a Gl3D sink.
+//
+// Grafik is the root; the point, line and rectangle shapes have their own
+// headers, included at the end so that this header keeps giving all of them.
 
 #include "model/Types.h"
 #include "platform/Canvas.h"
@@ -21,68 +24,36 @@ public:
     ColorRef selectedColor;
 
     ColorRef ColorFor(std::int32_t selected) const { return selected ? selectedColor : color; }
+    // Ambient and diffuse material of both faces from the colour's bytes.
     void SetMaterial(Gl3D& gl, std::int32_t selected) const;
 
-    // OpenGL primitives all markers are built from.
+    // OpenGL primitives all markers are built from. DrawTube and DrawWall need
+    // two distinct points: for coinciding ones (a degenerate object) they draw
+    // nothing.
     static void DrawSphere(Gl3D& gl, float cx, float cy, float z, float radius, int segments);
     static void DrawTube(Gl3D& gl, ScenePoint a, ScenePoint b, float z, float radius, int segments);
     static void DrawWall(Gl3D& gl, ScenePoint a, ScenePoint b, float z1, float z2);
     static void DrawArcWall(Gl3D& gl, ScenePoint centre, ScenePoint rim, float opening, float z1, float z2,
                             int segments);
 
-    // The disc of a point marker at pixel p: 1-pixel black outline, fill `fill`.
+    // The disc of a point marker at pixel p: 1-pixel black outline, fill `fill`,
+    // bounding box (p - r + 2) to (p + r).
     static void DrawDisc(Canvas& canvas, PixelPoint p, int markerRadius, ColorRef fill);
+
+    // True when a point in OpenGL model coordinates lies inside the section the
+    // 3D view shows (border included).
+    static bool VisibleIn3D(const Konfiguration3D& config, ScenePoint glPoint);
+    // Divides a marker height by the longer extent of the section without ever
+    // producing an infinity.
+    static float HeightFor(const Konfiguration3D& config, float numerator);
 
 protected:
     Grafik(const Grafik&) = default;
     Grafik& operator=(const Grafik&) = default;
 };
 
-class ObjektPunkt : public Grafik {
-public:
-    ObjektPunkt(ColorRef col, ColorRef selCol, float px, float py) : Grafik(col, selCol), x(px), y(py) {}
-    ObjektPunkt(ColorRef col, ColorRef selCol, Archive& ar);
-
-    float x;
-    float y;
-
-    virtual void Serialize(Archive& ar);
-    void Draw(Canvas& canvas, const Konfiguration2D& config, std::int32_t selected) const;
-    // Observer marker: a sphere at height 2 / longerExtent.
-    void Draw3D(Gl3D& gl, const Konfiguration3D& config, std::int32_t selected) const;
-    // Exciter marker: height follows the phase in state mode.
-    void Draw3D(Gl3D& gl, const Konfiguration3D& config, std::int32_t selected, float phaseShift) const;
-    float Distance(ScenePoint p) const;
-};
-
-class ObjektLinie : public Grafik {
-public:
-    ObjektLinie(ColorRef col, ColorRef selCol, ScenePoint p1, ScenePoint p2)
-        : Grafik(col, selCol), x1(p1.x), y1(p1.y), x2(p2.x), y2(p2.y)
-    {
-    }
-    ObjektLinie(ColorRef col, ColorRef selCol, Archive& ar);
-
-    float x1, y1, x2, y2;
-
-    virtual void Serialize(Archive& ar);
-};
-
-class ObjektRechteck : public Grafik {
-public:
-    ObjektRechteck(ColorRef col, ColorRef selCol, ScenePoint p1, ScenePoint p2)
-        : Grafik(col, selCol), x1(p1.x), y1(p1.y), x2(p2.x), y2(p2.y)
-    {
-    }
-    ObjektRechteck(ColorRef col, ColorRef selCol, Archive& ar);
-
-    float x1, y1, x2, y2;
-
-    virtual void Serialize(Archive& ar);
-    void Draw(Canvas& canvas, const Konfiguration2D& config, std::int32_t selected) const;
-    void Draw3D(Gl3D& gl, const Konfiguration3D& config, std::int32_t selected) const;
-    // Distance to the nearest edge (also from inside).
-    float Distance(ScenePoint p) const;
-};
-
 } // namespace ond
+
+#include "model/ObjektLinie.h"
+#include "model/ObjektPunkt.h"
+#include "model/ObjektRechteck.h"

@@ -4,8 +4,15 @@
 //
 // Zero-extent rectangles: a scale that would divide by a zero width or height
 // uses 1 instead of the zero extent (see SafeExtent), so pixel/scene mappings,
-// sample steps and 3D scales stay finite. No infinity or NaN can reach a pixel,
-// a sample position or an integer conversion.
+// sample steps and 3D scales stay finite. Quotients are formed in double and
+// clamped to the float range, so not even a tiny extent overflows. Pixel
+// coordinates are clamped to +-kPixelLimit before the conversion to int, well
+// inside the int range, so that the drawings may add marker offsets and form
+// differences of two pixels without overflow. No infinity or NaN can reach a
+// pixel, a sample position or an integer conversion.
+//
+// A zero-extent 3D section keeps longerExtent = 1 (the markers' heights divide
+// by it), its glScale is then 4.
 
 #include <cstdint>
 
@@ -60,8 +67,17 @@ protected:
     void CopyBase(const Konfiguration& other);
 };
 
-// Replacement for a zero extent in divisions (keeps the sign of non-zero ones).
+// Replacement for a zero extent in divisions: 1 for zero or non-finite
+// extents, the extent itself (with its sign) otherwise.
 float SafeExtent(float extent);
+// num / SafeExtent(den), formed in double and clamped to the finite float
+// range; NaN becomes 0.
+float SafeQuotient(double num, float den);
+
+// Largest pixel coordinate a mapping produces (in either direction).
+constexpr int kPixelLimit = 1000000000;
+// Truncates toward zero after clamping to +-kPixelLimit; NaN becomes 0.
+int ClampPixel(double v);
 
 class Konfiguration0D : public Konfiguration {
 public:
