@@ -2,6 +2,7 @@
 // Small value types shared by the whole scene model.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -38,6 +39,13 @@ constexpr ColorRef kExciterColor = 0x000000FF;
 constexpr ColorRef kExciterSelectedColor = 0x0000007F;
 constexpr ColorRef kObserverColor = 0x0000FF00;
 constexpr ColorRef kObserverSelectedColor = 0x00007F00;
+
+class Erreger;
+
+// The object of HintAddExciters: exciters whose waves the views add to their
+// field. The list and its exciters belong to the sender and live only for the
+// broadcast; a view keeps clones, never these pointers.
+using ExciterList = std::vector<Erreger*>;
 
 enum UpdateHint : int {
     HintFrame = 0,
