@@ -12,8 +12,11 @@ std::weak_ptr<const SineTable> g_table;
 
 SineTable::SineTable()
 {
+    // Built from the float step 2π/1024 in extended precision, so the quarter
+    // turns land exactly on ±1 after rounding to float.
+    const long double step = 0.0061359233f;
     for (int k = 0; k < kSize; ++k)
-        values_[k] = static_cast<float>(std::sin(2.0 * M_PI * (k % kPeriod) / kPeriod));
+        values_[k] = static_cast<float>(std::sin(static_cast<long double>(k % kPeriod) * step));
 }
 
 std::shared_ptr<const SineTable> SineTable::Acquire()

@@ -1,0 +1,126 @@
+// Per-frame pixel conversion and the polar conversion of a recomputation, on
+// a 1920×1080 view. Each vector kernel runs next to its scalar reference in
+// the same process; the counters give nanoseconds per pixel.
+
+#include "engine/DisplayKernels.h"
+#include "engine/SineTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace ond {
+namespace {
+
+constexpr std::size_t kWidth = 1920;
+constexpr std::size_t kHeight = 1080;
+constexpr std::size_t kPixels = kWidth * kHeight;
+
+const std::vector<DisplaySample>& Samples()
+{
+    static const std::vector<DisplaySample> samples = [] {
+        std::vector<DisplaySample> v(kPixels);
+        std::mt19937 rng(1);
+        std::uniform_real_distribution<float> mag(0.0f, 127.0f);
+        std::uniform_int_distribution<int> idx(0, 1023);
+        for (auto& s : v)
+            s = {idx(rng), mag(rng)};
+        return v;
+    }();
+    return samples;
+}
+
+// A field like a few point sources: smooth phase, slowly varying modulus.
+const std::vector<Phasor>& Field()
+{
+    static const std::vector<Phasor> field = [] {
+        std::vector<Phasor> v(kPixels);
+        for (std::size_t r = 0; r < kHeight; ++r)
+            for (std::size_t c = 0; c < kWidth; ++c) {
+                const double x = static_cast<double>(c) / 50.0 - 10.0;
+                const double y = static_cast<double>(r) / 50.0 - 5.0;
+                double re = 0.0, im = 0.0;
+                for (int k = 0; k < 3; ++k) {
+                    const double d = std::hypot(x - 3.0 * k, y + k);
+                    re += std::cos(6.2831853 * d);
+                    im += std::sin(6.2831853 * d);
+                }
+                v[r * kWidth + c] = {static_cast<float>(re), static_cast<float>(im)};
+            }
+        return v;
+    }();
+    return field;
+}
+
+void SetPerPixel(benchmark::State& state)
+{
+    state.counters["ns/pixel"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPixels,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+template <bool kVector>
+void BM_Convert32(benchmark::State& state)
+{
+    const auto table = SineTable::Acquire();
+    const unsigned mode = static_cast<unsigned>(state.range(0));
+    const auto& in = Samples();
+    std::vector<std::uint32_t> out(kPixels);
+    const int o = StateTimeOffset(1.0f);
+    for (auto _ : state) {
+        if constexpr (kVector)
+            ConvertSamples32(mode, in.data(), out.data(), kPixels, o, table->Data());
+        else
+            ConvertSamples32Scalar(mode, in.data(), out.data(), kPixels, o, table->Data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerPixel(state);
+}
+BENCHMARK(BM_Convert32<true>)->Name("Convert32/vector")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Convert32<false>)->Name("Convert32/scalar")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+template <bool kVector>
+void BM_Convert16State(benchmark::State& state)
+{
+    const auto table = SineTable::Acquire();
+    const auto& in = Samples();
+    std::vector<std::uint16_t> out(kPixels);
+    const int o = StateTimeOffset(1.0f);
+    for (auto _ : state) {
+        if constexpr (kVector)
+            ConvertSamples16(DisplayState, in.data(), out.data(), kPixels, o, table->Data());
+        else
+            ConvertSamples16Scalar(DisplayState, in.data(), out.data(), kPixels, o, table->Data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerPixel(state);
+}
+BENCHMARK(BM_Convert16State<true>)->Name("Convert16State/vector")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Convert16State<false>)->Name("Convert16State/scalar")->Unit(benchmark::kMillisecond);
+
+template <bool kVector>
+void BM_Polar(benchmark::State& state)
+{
+    const auto& z = Field();
+    std::vector<DisplaySample> out(kPixels);
+    for (auto _ : state) {
+        if constexpr (kVector) {
+            std::ptrdiff_t last = 0;
+            const float s = FindPolarScale(z.data(), kPixels, 127.0f, &last);
+            ConvertToPolar(z.data(), out.data(), kPixels, 127.0f, s);
+        } else {
+            PolarTwoPassReference(z.data(), out.data(), kPixels, 127.0f);
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerPixel(state);
+}
+BENCHMARK(BM_Polar<true>)->Name("Polar/vector")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polar<false>)->Name("Polar/scalar")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ond
