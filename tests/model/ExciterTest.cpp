@@ -439,8 +439,10 @@ TEST(ErregerGruppe, AllocatesNothingToDrawMeasureOrExpand)
 
     // The counter sees heap allocations at all.
     const long probe = t_allocations;
-    (void)std::make_unique<int>(1);
-    ASSERT_GT(t_allocations, probe);
+    void* volatile block = ::operator new(16);
+    ::operator delete(block);
+    const long probed = t_allocations;
+    ASSERT_EQ(probed, probe + 1);
 
     const long before = t_allocations;
     for (const ErregerGruppe* g : {static_cast<const ErregerGruppe*>(&ngon), static_cast<const ErregerGruppe*>(&row)}) {
