@@ -52,7 +52,7 @@ void ErregerNEck::Draw(Canvas& canvas, const Konfiguration2D& config) const
 
 float ErregerNEck::Distance(ScenePoint p) const
 {
-    const float toCentre = static_cast<float>(std::hypot(static_cast<double>(p.x) - x1, static_cast<double>(p.y) - y1));
+    const float toCentre = ClampToFloat(std::hypot(static_cast<double>(p.x) - x1, static_cast<double>(p.y) - y1));
     return std::min(ErregerGruppe::Distance(p), toCentre);
 }
 

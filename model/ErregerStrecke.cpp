@@ -60,7 +60,7 @@ void ErregerStrecke::PrepareWave(const Konfiguration& config)
     const double dy = static_cast<double>(y2) - y1;
     const double len = std::sqrt(dx * dx + dy * dy);
     degenerate = !(len > 0.0) || !std::isfinite(len);
-    segmentLength = degenerate ? 0.0f : static_cast<float>(len);
+    segmentLength = degenerate ? 0.0f : ClampToFloat(len);
     normalX = degenerate ? 0.0f : static_cast<float>(-dy / len);
     normalY = degenerate ? 0.0f : static_cast<float>(dx / len);
     midX = static_cast<float>(x1 + dx * 0.5);

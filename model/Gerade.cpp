@@ -58,7 +58,7 @@ std::optional<Vec> HitEdgeD(Vec e1, Vec e2, Vec l1, Vec l2)
     return hit;
 }
 
-ScenePoint ToPoint(Vec v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
+ScenePoint ToPoint(Vec v) { return {ClampToFloat(v.x), ClampToFloat(v.y)}; }
 
 } // namespace
 
@@ -114,10 +114,10 @@ float Gerade::LineDistance(ScenePoint q, ScenePoint a, ScenePoint b)
     const double dy = static_cast<double>(b.y) - a.y;
     const double len = std::sqrt(dx * dx + dy * dy);
     if (!(len > 0.0))
-        return static_cast<float>(std::hypot(static_cast<double>(q.x) - a.x, static_cast<double>(q.y) - a.y));
+        return ClampToFloat(std::hypot(static_cast<double>(q.x) - a.x, static_cast<double>(q.y) - a.y));
     const double cross = (static_cast<double>(a.x) - b.x) * (static_cast<double>(q.y) - a.y) +
                          dy * (static_cast<double>(q.x) - a.x);
-    return static_cast<float>(std::fabs(cross) / len);
+    return ClampToFloat(std::fabs(cross) / len);
 }
 
 float Gerade::SegmentDistance(ScenePoint q, ScenePoint a, ScenePoint b)
@@ -127,7 +127,7 @@ float Gerade::SegmentDistance(ScenePoint q, ScenePoint a, ScenePoint b)
     const double len = std::sqrt(dx * dx + dy * dy);
     const double toA = std::hypot(static_cast<double>(q.x) - a.x, static_cast<double>(q.y) - a.y);
     if (!(len > 0.0))
-        return static_cast<float>(toA);
+        return ClampToFloat(toA);
     const double ux = dx / len;
     const double uy = dy / len;
     const double t = ux * (static_cast<double>(q.y) - a.y) - uy * (static_cast<double>(q.x) - a.x);
@@ -136,9 +136,9 @@ float Gerade::SegmentDistance(ScenePoint q, ScenePoint a, ScenePoint b)
     const bool inX = fx >= std::min<double>(a.x, b.x) && fx <= std::max<double>(a.x, b.x);
     const bool inY = fy >= std::min<double>(a.y, b.y) && fy <= std::max<double>(a.y, b.y);
     if (inX && inY)
-        return static_cast<float>(std::fabs(t));
+        return ClampToFloat(std::fabs(t));
     const double toB = std::hypot(static_cast<double>(q.x) - b.x, static_cast<double>(q.y) - b.y);
-    return static_cast<float>(std::min(toA, toB));
+    return ClampToFloat(std::min(toA, toB));
 }
 
 float Gerade::Distance(ScenePoint q) const

@@ -99,8 +99,8 @@ void Grafik::DrawArcWall(Gl3D& gl, ScenePoint centre, ScenePoint rim, float open
     for (int k = 0; k <= segments; ++k) {
         const float c = static_cast<float>(std::cos(m));
         const float s = static_cast<float>(std::sin(m));
-        const float px = static_cast<float>(centre.x + rho * c);
-        const float py = static_cast<float>(centre.y + rho * s);
+        const float px = ClampToFloat(centre.x + rho * c);
+        const float py = ClampToFloat(centre.y + rho * s);
         gl.Normal(c, s, 0.0f);
         gl.Vertex(px, py, z1);
         gl.Normal(c, s, 0.0f);

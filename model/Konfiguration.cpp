@@ -28,10 +28,11 @@ float SafeQuotient(double num, float den)
     return static_cast<float>(q);
 }
 
+float ClampToFloat(double v) { return SafeQuotient(v, 1.0f); }
+
 namespace {
 
-// A double result brought back into the finite float range.
-float Finite(double v) { return SafeQuotient(v, 1.0f); }
+float Finite(double v) { return ClampToFloat(v); }
 
 } // namespace
 

@@ -74,6 +74,10 @@ float SafeExtent(float extent);
 // range; NaN becomes 0.
 float SafeQuotient(double num, float den);
 
+// A double brought into the finite float range (clamped; NaN becomes 0), for
+// every narrowing of a double result that could lie beyond the float range.
+float ClampToFloat(double v);
+
 // Largest pixel coordinate a mapping produces (in either direction).
 constexpr int kPixelLimit = 1000000000;
 // Truncates toward zero after clamping to +-kPixelLimit; NaN becomes 0.

@@ -55,7 +55,7 @@ void ObjektPunkt::Draw3D(Gl3D& gl, const Konfiguration3D& config, std::int32_t s
 
 float ObjektPunkt::Distance(ScenePoint p) const
 {
-    return static_cast<float>(std::hypot(static_cast<double>(p.x) - x, static_cast<double>(p.y) - y));
+    return ClampToFloat(std::hypot(static_cast<double>(p.x) - x, static_cast<double>(p.y) - y));
 }
 
 } // namespace ond

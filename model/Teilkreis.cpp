@@ -55,7 +55,7 @@ float Teilkreis::Distance(ScenePoint q) const
 {
     const double toCentre = std::hypot(static_cast<double>(q.x) - x1, static_cast<double>(q.y) - y1);
     const double radius = std::hypot(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
-    return static_cast<float>(std::fabs(toCentre - radius));
+    return ClampToFloat(std::fabs(toCentre - radius));
 }
 
 } // namespace ond

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "model/Gerade.h"
@@ -396,6 +398,27 @@ TEST(Gerade, ObserverWall)
     EXPECT_FLOAT_EQ(w[1].z, 0.5f);
     EXPECT_FLOAT_EQ(w[2].x, 2.0f);
     EXPECT_FLOAT_EQ(gl.Material()[1], 127.0f * 0.003921569f);
+}
+
+TEST(Gerade, HugeCoordinatesStayFinite)
+{
+    const ScenePoint far1{-3e38f, -3e38f};
+    const ScenePoint far2{3e38f, 3e38f};
+    EXPECT_EQ(Gerade(kG, kDG, 0, far1, far1).Distance(far2), std::numeric_limits<float>::max());
+    EXPECT_TRUE(std::isfinite(Gerade(kG, kDG, 1, far1, {3e38f, -3e38f}).Distance(far2)));
+    // Nearly parallel: the crossing lies beyond the float range.
+    const auto hit = Gerade::Intersect({0, 0}, {1, 0}, {-3e38f, 1}, {3e38f, 0.99999f});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_TRUE(std::isfinite(hit->x) && std::isfinite(hit->y));
+
+    RecordingCanvas canvas;
+    Gerade(kG, kDG, 0, far1, far2).Draw(canvas, PixelConfig(), 0);
+    Teilkreis(kG, kDG, far1, far2).Draw(canvas, PixelConfig(), 0);
+    Teilkreis(kG, kDG, {10, 10}, {1e30f, -1e30f}).Draw(canvas, PixelConfig(), 0);
+    const int bound = kPixelLimit + PixelConfig().markerRadius; // clamped pixels plus the disc
+    for (const auto& op : canvas.Ops())
+        for (const auto& p : op.points)
+            EXPECT_TRUE(std::abs(p.x) <= bound && std::abs(p.y) <= bound);
 }
 
 // --- Half circle --------------------------------------------------------------
