@@ -44,33 +44,34 @@ int StateTimeOffset(float time)
 }
 
 void ConvertSamples32Scalar(unsigned mode, const DisplaySample* in, std::uint32_t* out, std::size_t n,
-                            int offset, const float* sine)
+                            int offset, const float* sine, std::uint32_t opaque)
 {
+    const std::uint32_t blue = 0x0000FFu + opaque;
     switch (mode) {
     case DisplayState:
         for (std::size_t k = 0; k < n; ++k) {
             const float m = FiniteOrZero(in[k].magnitude);
             const std::int32_t v = RoundInto(m * sine[offset + ClampIndex(in[k].phaseIndex)], -127.0f, 127.0f);
-            out[k] = static_cast<std::uint32_t>(v + 128) * 0x010100u + 0x0000FFu;
+            out[k] = static_cast<std::uint32_t>(v + 128) * 0x010100u + blue;
         }
         break;
     case DisplayAmplitude:
         for (std::size_t k = 0; k < n; ++k) {
             const std::int32_t v = RoundInto(FiniteOrZero(in[k].magnitude) * 2.0f, 0.0f, 255.0f);
-            out[k] = static_cast<std::uint32_t>(v) * 0x010100u + 0x0000FFu;
+            out[k] = static_cast<std::uint32_t>(v) * 0x010100u + blue;
         }
         break;
     case DisplayIntensity:
         for (std::size_t k = 0; k < n; ++k) {
             const float i = IntensityValue(FiniteOrZero(in[k].magnitude), 0.0078125f, 128.0f);
             const std::int32_t v = RoundInto(i, 0.0f, 255.0f);
-            out[k] = static_cast<std::uint32_t>(v) * 0x010100u + 0x0000FFu;
+            out[k] = static_cast<std::uint32_t>(v) * 0x010100u + blue;
         }
         break;
     case DisplayPhase:
         for (std::size_t k = 0; k < n; ++k) {
             const std::int32_t v = ClampIndex(in[k].phaseIndex) / 4;
-            out[k] = static_cast<std::uint32_t>(v) * 0x010100u + 0x0000FFu;
+            out[k] = static_cast<std::uint32_t>(v) * 0x010100u + blue;
         }
         break;
     default:

@@ -36,12 +36,14 @@ int StateTimeOffset(float time);
 // Converts n display samples into ramp pixels of the given display mode
 // (0 state, 1 amplitude, 2 intensity, 3 phase; other modes leave `out`
 // untouched). `offset` is StateTimeOffset(time); `sine` the 4096-entry table.
+// 32-bit pixels are 0x00RRGGBB; `opaque` is added to each (0xFF000000 for
+// image formats that want their unused top byte set).
 void ConvertSamples32(unsigned mode, const DisplaySample* in, std::uint32_t* out, std::size_t n, int offset,
-                      const float* sine);
+                      const float* sine, std::uint32_t opaque = 0);
 void ConvertSamples16(unsigned mode, const DisplaySample* in, std::uint16_t* out, std::size_t n, int offset,
                       const float* sine);
 void ConvertSamples32Scalar(unsigned mode, const DisplaySample* in, std::uint32_t* out, std::size_t n,
-                            int offset, const float* sine);
+                            int offset, const float* sine, std::uint32_t opaque = 0);
 void ConvertSamples16Scalar(unsigned mode, const DisplaySample* in, std::uint16_t* out, std::size_t n,
                             int offset, const float* sine);
 

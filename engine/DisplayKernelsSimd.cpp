@@ -72,13 +72,15 @@ HWY_INLINE VI RampValue(VI index, VF m, const float* sineAtOffset)
 }
 
 template <unsigned kMode>
-HWY_INLINE std::size_t Loop32(const DisplaySample* in, std::uint32_t* out, std::size_t n, const float* sine)
+HWY_INLINE std::size_t Loop32(const DisplaySample* in, std::uint32_t* out, std::size_t n, const float* sine,
+                              std::uint32_t opaque)
 {
     const DI di;
     const hn::RebindToUnsigned<DI> du;
     const std::size_t lanes = hn::Lanes(di);
     const VI step = hn::Set(di, 0x010100);
-    const VI base = hn::Set(di, kMode == DisplayState ? 128 * 0x010100 + 0xFF : 0xFF);
+    const std::uint32_t base32 = (kMode == DisplayState ? 128u * 0x010100u + 0xFFu : 0xFFu) + opaque;
+    const VI base = hn::BitCast(di, hn::Set(du, base32));
     std::size_t k = 0;
     for (; k + lanes <= n; k += lanes) {
         VI index;
@@ -112,18 +114,18 @@ HWY_INLINE std::size_t Loop16(const DisplaySample* in, std::uint16_t* out, std::
 }
 
 void ConvertSamples32Simd(unsigned mode, const DisplaySample* in, std::uint32_t* out, std::size_t n,
-                          int offset, const float* sine)
+                          int offset, const float* sine, std::uint32_t opaque)
 {
     const float* at = sine + offset;
     std::size_t done = 0;
     switch (mode) {
-    case DisplayState: done = Loop32<DisplayState>(in, out, n, at); break;
-    case DisplayAmplitude: done = Loop32<DisplayAmplitude>(in, out, n, at); break;
-    case DisplayIntensity: done = Loop32<DisplayIntensity>(in, out, n, at); break;
-    case DisplayPhase: done = Loop32<DisplayPhase>(in, out, n, at); break;
+    case DisplayState: done = Loop32<DisplayState>(in, out, n, at, opaque); break;
+    case DisplayAmplitude: done = Loop32<DisplayAmplitude>(in, out, n, at, opaque); break;
+    case DisplayIntensity: done = Loop32<DisplayIntensity>(in, out, n, at, opaque); break;
+    case DisplayPhase: done = Loop32<DisplayPhase>(in, out, n, at, opaque); break;
     default: return;
     }
-    ConvertSamples32Scalar(mode, in + done, out + done, n - done, offset, sine);
+    ConvertSamples32Scalar(mode, in + done, out + done, n - done, offset, sine, opaque);
 }
 
 void ConvertSamples16Simd(unsigned mode, const DisplaySample* in, std::uint16_t* out, std::size_t n,
@@ -281,9 +283,9 @@ HWY_EXPORT(FindPolarScaleSimd);
 HWY_EXPORT(ConvertToPolarSimd);
 
 void ConvertSamples32(unsigned mode, const DisplaySample* in, std::uint32_t* out, std::size_t n, int offset,
-                      const float* sine)
+                      const float* sine, std::uint32_t opaque)
 {
-    HWY_DYNAMIC_DISPATCH(ConvertSamples32Simd)(mode, in, out, n, offset, sine);
+    HWY_DYNAMIC_DISPATCH(ConvertSamples32Simd)(mode, in, out, n, offset, sine, opaque);
 }
 
 void ConvertSamples16(unsigned mode, const DisplaySample* in, std::uint16_t* out, std::size_t n, int offset,

@@ -1,0 +1,124 @@
+// ondarium-render: renders what the main 2D view of a scene shows, without a
+// display. Exit status 0 on success, 1 when an output could not be written
+// (no partial file is left), 2 for bad arguments or a scene that does not load.
+
+#include "cli/CliShell.h"
+#include "cli/RenderOptions.h"
+#include "engine/CFieldView2D.h"
+#include "engine/NpyWriter.h"
+#include "model/COndariumDoc.h"
+#include "platform/FileIO.h"
+#include "platform/ViewWindow.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace ond {
+namespace {
+
+bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    std::string error;
+    if (WriteFileSafely(path, bytes, &error))
+        return true;
+    std::fprintf(stderr, "%s\n", error.empty() ? path.c_str() : error.c_str());
+    return false;
+}
+
+std::vector<std::uint8_t> EncodePng(const QImage& image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    // 16-bit pictures are stored as they look, in 8 bits per channel.
+    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    if (!rgb.save(&buffer, "PNG"))
+        return {};
+    return {reinterpret_cast<const std::uint8_t*>(data.constData()),
+            reinterpret_cast<const std::uint8_t*>(data.constData()) + data.size()};
+}
+
+int Run(const RenderOptions& options)
+{
+    std::unique_ptr<COndariumDoc> doc;
+    if (options.scene.empty()) {
+        doc = std::make_unique<COndariumDoc>();
+    } else {
+        std::string error;
+        doc = COndariumDoc::LoadFile(options.scene, &error);
+        if (!doc) {
+            std::fprintf(stderr, "%s\n%s\n", error.empty() ? "Unerwartetes Dateiformat." : error.c_str(),
+                         options.scene.c_str());
+            return 2;
+        }
+    }
+
+    bool ok = true;
+    if (options.WantsPicture()) {
+        CliShell shell(isatty(STDERR_FILENO) != 0);
+        Shell* previous = SetShell(&shell);
+        StubWindow window(options.width, options.height, options.depth);
+        QImage picture;
+        std::vector<std::uint8_t> npy;
+        {
+            // The view is not attached to the document: this thread alone
+            // drives its one frame.
+            CFieldView2D view(*doc, window, CFieldView2D::Kind::Main);
+            view.OnResize(options.width, options.height);
+            if (options.rect)
+                view.SetShownRectangle(options.rect->x1, options.rect->y1, options.rect->x2, options.rect->y2);
+            view.SetDisplayMode(options.mode);
+            if (options.time)
+                view.SetTimeOverride(*options.time);
+            view.OnDraw();
+            view.OnUpdate(nullptr, HintRedraw, nullptr);
+            shell.FinishProgress();
+            picture = view.GetBackBuffer().copy();
+            if (!options.phasors.empty())
+                npy = NpyWriter::Encode(view.GetTotalField(), options.height, options.width);
+        }
+        SetShell(previous);
+
+        if (!options.png.empty()) {
+            const std::vector<std::uint8_t> png = EncodePng(picture);
+            if (png.empty()) {
+                std::fprintf(stderr, "Das Bild konnte nicht erzeugt werden.\n");
+                ok = false;
+            } else {
+                ok = WriteOutput(options.png, png) && ok;
+            }
+        }
+        if (!options.phasors.empty())
+            ok = WriteOutput(options.phasors, npy) && ok;
+    }
+    if (!options.save.empty()) {
+        std::string error;
+        if (!doc->SaveFile(options.save, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace
+} // namespace ond
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string problem;
+    const auto options = ond::RenderOptions::Parse(args, &problem);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", problem.c_str(), ond::RenderOptions::Usage());
+        return 2;
+    }
+    return ond::Run(*options);
+}

@@ -1,0 +1,169 @@
+#pragma once
+// Base of every animated view: the view side of the document's frame protocol
+// (update hints, the frame under drawLock), the field buffers and their
+// interruptible recomputation, the back buffer and the display mode.
+//
+// Threads. The frame worker runs frames (HintFrame, HintRedraw) and with them
+// IsUpToDate, Recompute and drawing; the user-interface thread may run a frame
+// too (HintRedraw from a command). drawLock serialises frames, recomputation
+// and teardown. The other hints and the commands run on the user-interface
+// thread without drawLock: they only set atomic flags, append to the pending
+// list (which has its own small lock) or set the observer.
+//
+// Interrupts. Every change that invalidates a running recomputation sets the
+// document's interruptEvent. The observers only look at it (IsSet); Recompute
+// looks before and after every exciter and, when it finds it set, resets it
+// and returns with computedConfig still invalid, so the frame recomputes with
+// the settings of that moment. An interrupt therefore always ends the
+// recomputation that is running, whoever saw it first.
+//
+// Lifetime. The creator attaches the view to its document after construction
+// (AttachToDocument) and destroys the view before the document. OnDestroy
+// (called by the window, or by the concrete view's destructor) detaches the
+// view, waits for a frame in progress, and hands the observer to the
+// document's RemoveObject.
+//
+// Memory. A full recomputation replaces the buffers: staticField, totalField
+// and displaySamples (8 bytes per sample each) and the back buffer (4 or 2
+// bytes per pixel), which the 2D views also use as their pixel buffer. Frames
+// allocate nothing.
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <QImage>
+
+#include "engine/SineTable.h"
+#include "model/Types.h"
+#include "platform/Document.h"
+#include "platform/ViewWindow.h"
+
+namespace ond {
+
+class Beobachter;
+class COndariumDoc;
+class DrawContext;
+class Erreger;
+class Konfiguration;
+
+class CAnimationView : public View {
+public:
+    CAnimationView(COndariumDoc& document, ViewWindow& window, std::unique_ptr<Konfiguration> target,
+                   std::unique_ptr<Konfiguration> computed);
+    ~CAnimationView() override;
+    CAnimationView(const CAnimationView&) = delete;
+    CAnimationView& operator=(const CAnimationView&) = delete;
+
+    // Adds the view to the document's broadcast list.
+    void AttachToDocument();
+
+    // --- Framework hooks ---
+    void OnUpdate(View* sender, int hint, void* object) override;
+    // Paint request: nothing is drawn here; the worker is woken to repaint.
+    void OnDraw();
+    // The window's size changed: a running recomputation is stale.
+    void OnSize();
+    // Window destroyed. Safe to call more than once.
+    void OnDestroy();
+    // Shows the current tool's cursor in the window.
+    void OnSetCursor();
+
+    // --- Commands of the "Ansicht" menu ---
+    void SetDisplayMode(unsigned mode);
+    bool IsDisplayModeChecked(unsigned mode) const { return displayMode.load() == mode; }
+    unsigned GetDisplayMode() const { return displayMode.load(); }
+    // "Bild &kopieren" is never available in the animated views.
+    static bool IsCopyImageEnabled() { return false; }
+
+    // --- Frame protocol ---
+    // Brings targetConfig up to date and reports whether the buffers match it.
+    virtual bool IsUpToDate();
+    // Adopts `observer` if the view has none and it is of the class the view
+    // shows; returns the view's observer.
+    virtual Beobachter* AttachObserver(Beobachter* observer) = 0;
+    virtual Beobachter* GetObserver() const { return observer.load(); }
+
+    void RefreshTargetConfig();
+    // One attempt to complete the buffers for targetConfig (under drawLock);
+    // false when it was interrupted.
+    bool Recompute();
+
+    // The headless renderer shows a chosen instant instead of the document's
+    // time; nothing else uses this.
+    void SetTimeOverride(std::optional<float> time);
+
+    // --- Read access for the window, the renderer and tests (under drawLock,
+    // or while no frame can run) ---
+    COndariumDoc& GetDocument() const { return doc; }
+    ViewWindow& GetWindow() const { return window; }
+    const Konfiguration& GetTargetConfig() const { return *targetConfig; }
+    const Konfiguration& GetComputedConfig() const { return *computedConfig; }
+    std::span<const Phasor> GetStaticField() const { return staticField; }
+    std::span<const Phasor> GetTotalField() const { return totalField; }
+    std::span<const DisplaySample> GetDisplaySamples() const { return displaySamples; }
+    const QImage& GetBackBuffer() const { return backBuffer; }
+    float GetColourScale() const { return colourScale; }
+    bool IsPainted() const { return painted.load(); }
+    bool IsRedrawNeeded() const { return redrawNeeded.load(); }
+    std::size_t GetPendingCount() const;
+    std::mutex& DrawLock() { return drawLock; }
+
+protected:
+    // One per display mode; each paints into the back buffer.
+    virtual void DrawState(DrawContext&) {}
+    virtual void DrawAmplitude(DrawContext&) {}
+    virtual void DrawIntensity(DrawContext&) {}
+    virtual void DrawPhaseShift(DrawContext&) {}
+
+    // Frame of hints 0 and 2.
+    void Frame();
+
+    // For derived views: colour depth the buffers are made for (8, 16 or 32
+    // as reported; anything else is drawn as 32).
+    static bool IsSixteenBit(std::uint32_t bitsPerPixel) { return bitsPerPixel == 16; }
+
+    COndariumDoc& doc;
+    ViewWindow& window;
+    std::unique_ptr<Konfiguration> targetConfig;
+    std::unique_ptr<Konfiguration> computedConfig;
+    std::atomic<Beobachter*> observer{nullptr};
+
+    std::vector<DisplaySample> displaySamples;
+    std::vector<Phasor> staticField;
+    std::vector<Phasor> totalField;
+
+    std::deque<std::unique_ptr<Erreger>> pendingExciters; // guarded by pendingLock
+    mutable std::mutex pendingLock;
+    std::vector<std::unique_ptr<Erreger>> movingClones;
+
+    QImage backBuffer;
+    float colourScale = 0.0f;
+    std::mutex drawLock;
+
+    std::atomic<bool> movingChanged{false};
+    std::atomic<bool> commitMoving{false};
+    std::atomic<bool> painted{false};
+    std::atomic<bool> redrawNeeded{true};
+    bool usesPixelBuffer = false;
+
+    std::shared_ptr<const SineTable> sineTable;
+
+private:
+    void DrawMode(DrawContext& context, unsigned mode);
+    void ReplaceBuffers(std::size_t count);
+    // True (and the event consumed) when the running recomputation must stop.
+    bool Interrupted();
+
+    std::atomic<unsigned> displayMode{DisplayState};
+    std::optional<float> timeOverride; // under drawLock
+    bool attached = false;
+    bool destroyed = false;
+    std::unique_lock<std::mutex> teardownLock;
+};
+
+} // namespace ond

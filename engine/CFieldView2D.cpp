@@ -1,0 +1,129 @@
+#include "engine/CFieldView2D.h"
+
+#include "engine/DrawContext.h"
+#include "engine/FieldRenderer2D.h"
+#if __has_include("model/BeobachterRechteck.h")
+#include "model/BeobachterRechteck.h"
+#define ONDARIUM_HAVE_RECT_OBSERVER 1
+#endif
+#include "model/COndariumDoc.h"
+#include "model/Beobachter.h"
+#include "model/Konfiguration.h"
+#include "model/ObjektRechteck.h"
+
+#include <cmath>
+#include <mutex>
+
+namespace ond {
+
+CFieldView2D::CFieldView2D(COndariumDoc& document, ViewWindow& win, Kind k)
+    : CAnimationView(document, win, std::make_unique<Konfiguration2D>(), std::make_unique<Konfiguration2D>()),
+      kind(k)
+{
+    usesPixelBuffer = true;
+}
+
+CFieldView2D::~CFieldView2D()
+{
+    OnDestroy();
+    // Only an observer that never reached the document is left here.
+    delete observer.exchange(nullptr);
+}
+
+const Konfiguration2D& CFieldView2D::GetTarget2D() const
+{
+    return static_cast<const Konfiguration2D&>(GetTargetConfig());
+}
+
+Beobachter* CFieldView2D::AttachObserver(Beobachter* object)
+{
+    // The main view shows only its private observer.
+    if (kind == Kind::Section && GetObserver() == nullptr && object != nullptr &&
+        dynamic_cast<const ObjektRechteck*>(object) != nullptr) {
+        Beobachter* expected = nullptr;
+        observer.compare_exchange_strong(expected, object);
+    }
+    if (object != nullptr && object == GetObserver())
+        shownWidth = window.GetClientRect().Width();
+    return GetObserver();
+}
+
+Beobachter* CFieldView2D::EnsureOwnObserver(float x1, float y1, float x2, float y2)
+{
+    if (Beobachter* existing = GetObserver())
+        return existing;
+#ifdef ONDARIUM_HAVE_RECT_OBSERVER
+    auto made = std::make_unique<BeobachterRechteck>(ScenePoint{x1, y1}, ScenePoint{x2, y2});
+    Beobachter* expected = nullptr;
+    if (observer.compare_exchange_strong(expected, made.get()))
+        return made.release();
+    return expected; // another thread was first
+#else
+    (void)x1, (void)y1, (void)x2, (void)y2;
+    return nullptr;
+#endif
+}
+
+bool CFieldView2D::IsUpToDate()
+{
+    if (kind == Kind::Main && GetObserver() == nullptr) {
+        EnsureOwnObserver(0.0f, 0.0f, 8.0f, 4.0f);
+        shownWidth = window.GetClientRect().Width();
+    }
+    return CAnimationView::IsUpToDate();
+}
+
+void CFieldView2D::OnResize(int cx, int cy)
+{
+    if (cx != 0 || cy != 0) {
+        Beobachter* obs = GetObserver();
+        if (kind == Kind::Main && obs == nullptr) {
+            obs = EnsureOwnObserver(0.0f, 0.0f, 0.0f, 0.0f);
+            shownWidth = 0;
+        }
+        if (auto* rect = dynamic_cast<ObjektRechteck*>(obs)) {
+            std::lock_guard lock(doc.SceneLock());
+            const double extent = static_cast<double>(rect->x2) - rect->x1;
+            const int width = shownWidth.load();
+            // Scene units per pixel of the picture shown so far.
+            double unitsPerPixel = 0.0;
+            if (width > 0 && std::isfinite(extent) && extent != 0.0)
+                unitsPerPixel = extent / width;
+            else if (kind == Kind::Main)
+                unitsPerPixel = 1.0 / kInitialPixelsPerUnit;
+            if (unitsPerPixel != 0.0) {
+                rect->x2 = static_cast<float>(rect->x1 + cx * unitsPerPixel);
+                rect->y2 = static_cast<float>(rect->y1 + cy * unitsPerPixel);
+                shownWidth = cx;
+            }
+        }
+    }
+    OnSize();
+}
+
+void CFieldView2D::SetShownRectangle(float x1, float y1, float x2, float y2)
+{
+    Beobachter* obs = GetObserver();
+    if (kind == Kind::Main && obs == nullptr)
+        obs = EnsureOwnObserver(x1, y1, x2, y2);
+    if (auto* rect = dynamic_cast<ObjektRechteck*>(obs)) {
+        std::lock_guard lock(doc.SceneLock());
+        rect->x1 = x1;
+        rect->y1 = y1;
+        rect->x2 = x2;
+        rect->y2 = y2;
+    }
+    shownWidth = window.GetClientRect().Width();
+    OnSize();
+}
+
+void CFieldView2D::Render(DrawContext& context)
+{
+    const Konfiguration2D& config = GetTarget2D();
+    FieldRenderer2D::ConvertField(displaySamples, config, context.Image(), *sineTable);
+    if (context.Image().isNull())
+        return;
+    FieldRenderer2D::DrawOverlay(context.GetCanvas(), config, movingClones, doc, GetObserver());
+}
+
+} // namespace ond
