@@ -1,0 +1,22 @@
+#pragma once
+// Plain scalar reference of the field kernels: the contribution formulas
+// written out literally, one sample at a time. Positions and distances are
+// single-precision floats as stored; phase angles and their sine and cosine
+// are evaluated in double, so the reference stays exact enough to judge the
+// vector kernels far from the source. It is the yardstick of the tests and
+// the baseline of the benchmarks, never used by the observers.
+
+#include <cstddef>
+
+#include "model/FieldKernels.h"
+
+namespace ond {
+
+class FieldKernelsScalar {
+public:
+    static void AddPointWave(Phasor* out, std::size_t n, const SampleStrip& strip, const PointSource& src);
+    static void AddLineWave(Phasor* out, std::size_t n, const SampleStrip& strip, const LineSource& src);
+    static void AddSegmentWave(Phasor* out, std::size_t n, const SampleStrip& strip, const SegmentSource& src);
+};
+
+} // namespace ond
