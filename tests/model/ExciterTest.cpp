@@ -5,14 +5,17 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 
+#include "model/COndariumDoc.h"
 #include "model/ErregerAufLinie.h"
 #include "model/ErregerLinie.h"
 #include "model/ErregerNEck.h"
 #include "model/ErregerPunkt.h"
 #include "model/ErregerStrecke.h"
 #include "model/Konfiguration.h"
+#include "model/Shell.h"
 #include "platform/Gl3D.h"
 #include "platform/RecordingCanvas.h"
 
@@ -110,6 +113,59 @@ public:
     void Normal(float, float, float) override {}
     void Vertex(float, float, float) override {}
 };
+
+// Records which property dialog an exciter asked for.
+class DialogShell : public Shell {
+public:
+    DialogShell() { previous_ = SetShell(this); }
+    ~DialogShell() override { SetShell(previous_); }
+
+    bool EditPointExciter(COndariumDoc&, ErregerPunkt& e) override { return Record("point", &e); }
+    bool EditLineExciter(COndariumDoc&, ErregerLinie& e) override { return Record("line", &e); }
+    bool EditSegmentExciter(COndariumDoc&, ErregerStrecke& e) override { return Record("segment", &e); }
+    bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie& e) override { return Record("row", &e); }
+    bool EditNGonExciter(COndariumDoc&, ErregerNEck& e) override { return Record("ngon", &e); }
+    void EditCommonProperties(COndariumDoc&, float, float) override {}
+    void EditSettings(COndariumDoc&) override {}
+    void OpenObserverView(COndariumDoc&, Beobachter*, ObserverViewKind) override {}
+    int MaxFrameRate() const override { return 50; }
+    void PublishFramesPerSecond(float) override {}
+    void ShowProgress(int) override {}
+
+    std::string dialog;
+    const Erreger* exciter = nullptr;
+    bool answer = true;
+
+private:
+    bool Record(const char* name, const Erreger* e)
+    {
+        dialog = name;
+        exciter = e;
+        return answer;
+    }
+    Shell* previous_ = nullptr;
+};
+
+TEST(Erreger, EditPropertiesRunsTheMatchingDialog)
+{
+    DialogShell shell;
+    COndariumDoc doc;
+    ErregerPunkt point(0, 1, 0, {0, 0});
+    ErregerLinie line(0, 1, 0, {0, 0}, {1, 0});
+    ErregerStrecke segment(0, 1, 0, {0, 0}, {1, 0});
+    ErregerAufLinie row(0, 1, 0, {0, 0}, {1, 0}, 3);
+    ErregerNEck ngon(0, 1, 0, {0, 0}, {1, 0}, 3);
+    const std::pair<Erreger*, const char*> cases[] = {
+        {&point, "point"}, {&line, "line"}, {&segment, "segment"}, {&row, "row"}, {&ngon, "ngon"}};
+    for (const auto& [e, name] : cases) {
+        shell.answer = true;
+        EXPECT_TRUE(e->EditProperties(doc));
+        EXPECT_EQ(shell.dialog, name);
+        EXPECT_EQ(shell.exciter, e);
+        shell.answer = false;
+        EXPECT_FALSE(e->EditProperties(doc));
+    }
+}
 
 // --- Point exciter ------------------------------------------------------------
 
