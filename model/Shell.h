@@ -35,6 +35,12 @@ public:
 
     // Application options read by the scene (see the options dialog).
     virtual int MaxFrameRate() const = 0;
+    // Options the 2D view reads when it places objects; the defaults are the
+    // program's initial values.
+    virtual int ExcitersPerLine() const { return 10; }
+    virtual int NGonCorners() const { return 3; }
+    virtual bool SnapToGrid() const { return true; }
+    virtual float GridSpacing() const { return 0.1f; }
 
     // Bottom bar: frame rate measured by the frame worker, progress 0..100 of
     // a field computation. Called from any thread.

@@ -1,0 +1,88 @@
+#include "app/CSceneCommands.h"
+
+#include <mutex>
+
+#include "app/CMSDIWinApp.h"
+#include "app/CommandIds.h"
+#include "model/COndariumDoc.h"
+
+namespace ond {
+
+bool CSceneCommands::OnUpdateCommand(CCmdUI& ui)
+{
+    const int tool = cmd::ToolModeOf(ui.id);
+    if (tool >= 0) {
+        ui.checked = doc_.GetToolMode() == tool;
+        return true;
+    }
+    switch (ui.id) {
+    case cmd::FileSave:
+    case cmd::FileSaveAs:
+    case cmd::EditDelete:
+    case cmd::EditSettings:
+        return true;
+    case cmd::EditSelectAll: {
+        std::lock_guard lock(doc_.SceneLock());
+        ui.enabled = !doc_.GetObjects().empty();
+        return true;
+    }
+    case cmd::EditProperties:
+        ui.enabled = doc_.GetSelectedCount() > 0;
+        return true;
+    case cmd::RunForward:
+        ui.checked = !doc_.IsStopped() && doc_.GetDirection() == 1.0f;
+        return true;
+    case cmd::RunBackward:
+        ui.checked = !doc_.IsStopped() && doc_.GetDirection() == -1.0f;
+        return true;
+    case cmd::Stop: {
+        std::lock_guard lock(doc_.SceneLock());
+        ui.checked = doc_.IsStopped() && !doc_.GetExciters().empty();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CSceneCommands::OnCommand(int id)
+{
+    const int tool = cmd::ToolModeOf(id);
+    if (tool >= 0) {
+        doc_.SetToolMode(tool);
+        return true;
+    }
+    switch (id) {
+    case cmd::FileSave:
+        app_.SaveDocument(false);
+        return true;
+    case cmd::FileSaveAs:
+        app_.SaveDocument(true);
+        return true;
+    case cmd::EditDelete:
+        doc_.DeleteSelection();
+        return true;
+    case cmd::EditSelectAll:
+        doc_.SelectAll();
+        return true;
+    case cmd::EditProperties:
+        doc_.EditSelectionProperties();
+        return true;
+    case cmd::EditSettings:
+        doc_.EditSettings();
+        return true;
+    case cmd::RunForward:
+        doc_.RunForward();
+        return true;
+    case cmd::RunBackward:
+        doc_.RunBackward();
+        return true;
+    case cmd::Stop:
+        doc_.StopAnimation();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace ond

@@ -1,0 +1,102 @@
+#include "app/dialogs/CPropertyDialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dialogs/CFieldValidator.h"
+#include "app/dialogs/CNumberEdit.h"
+
+namespace ond {
+
+CPropertyDialog::CPropertyDialog(const QString& title, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(title);
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    mainForm_ = new QFormLayout;
+    form_ = mainForm_;
+    body_->addLayout(mainForm_);
+    outer->addLayout(body_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel_->setObjectName(QStringLiteral("cancel"));
+    apply_ = new QPushButton(QStringLiteral("Übernehmen"), this);
+    apply_->setObjectName(QStringLiteral("apply"));
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(apply_);
+    outer->addLayout(buttons);
+
+    connect(ok_, &QPushButton::clicked, this, [this] { OnOk(); });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(apply_, &QPushButton::clicked, this, [this] { Apply(); });
+}
+
+void CPropertyDialog::OnOk()
+{
+    if (Apply())
+        accept();
+}
+
+CNumberEdit* CPropertyDialog::AddField(int controlId, const QString& label)
+{
+    auto* edit = new CNumberEdit(this);
+    edit->setObjectName(QStringLiteral("c%1").arg(controlId));
+    form_->addRow(label, edit);
+    return edit;
+}
+
+QCheckBox* CPropertyDialog::AddCheck(int controlId, const QString& label)
+{
+    auto* box = new QCheckBox(label, this);
+    box->setObjectName(QStringLiteral("c%1").arg(controlId));
+    form_->addRow(box);
+    return box;
+}
+
+CNumberEdit* CPropertyDialog::AddCheckWithField(int checkId, const QString& label, int fieldId, QCheckBox** check)
+{
+    auto* box = new QCheckBox(label, this);
+    box->setObjectName(QStringLiteral("c%1").arg(checkId));
+    auto* edit = new CNumberEdit(this);
+    edit->setObjectName(QStringLiteral("c%1").arg(fieldId));
+    form_->addRow(box, edit);
+    *check = box;
+    return edit;
+}
+
+void CPropertyDialog::BeginGroup(const QString& title)
+{
+    auto* group = new QGroupBox(title, this);
+    form_ = new QFormLayout(group);
+    body_->addWidget(group);
+}
+
+void CPropertyDialog::EndGroup()
+{
+    mainForm_ = new QFormLayout;
+    body_->addLayout(mainForm_);
+    form_ = mainForm_;
+}
+
+void CPropertyDialog::MarkAllApplied()
+{
+    for (CNumberEdit* edit : findChildren<CNumberEdit*>()) {
+        if (edit->IsUntouched())
+            continue;
+        if (auto v = CFieldValidator::ParseFloat(edit->text()))
+            edit->MarkApplied(*v);
+    }
+}
+
+} // namespace ond

@@ -1,0 +1,52 @@
+#pragma once
+// Base of the modal number dialogs: a column of labelled fields (optionally in
+// titled groups) above the buttons "OK", "Abbrechen" and "Übernehmen".
+// Fields and buttons carry object names ("c<control id>", "ok", "cancel",
+// "apply") so that they can be found by id.
+
+#include <QDialog>
+
+class QCheckBox;
+class QFormLayout;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ond {
+
+class CNumberEdit;
+
+class CPropertyDialog : public QDialog {
+    Q_OBJECT
+public:
+    CPropertyDialog(const QString& title, QWidget* parent);
+
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QPushButton* ApplyButton() const { return apply_; }
+
+protected:
+    // Validates and hands the values on; false when a field was refused.
+    virtual bool Apply() = 0;
+    // OK: apply, and close only when the fields were accepted.
+    virtual void OnOk();
+
+    CNumberEdit* AddField(int controlId, const QString& label);
+    QCheckBox* AddCheck(int controlId, const QString& label);
+    // A check box with a number field beside it.
+    CNumberEdit* AddCheckWithField(int checkId, const QString& label, int fieldId, QCheckBox** check);
+    // Following fields go into a titled group until EndGroup.
+    void BeginGroup(const QString& title);
+    void EndGroup();
+    // After a successful apply the shown texts become the new presets.
+    void MarkAllApplied();
+
+private:
+    QVBoxLayout* body_;
+    QFormLayout* form_;
+    QFormLayout* mainForm_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+    QPushButton* apply_;
+};
+
+} // namespace ond

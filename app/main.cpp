@@ -1,0 +1,34 @@
+// Ondarium: start-up of the desktop program.
+
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include "app/COndariumApp.h"
+
+int main(int argc, char* argv[])
+{
+    // The 3D windows draw with the fixed-function pipeline; the format must be
+    // the default before the first GL context can exist.
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(8);
+    format.setDepthBufferSize(24);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ondarium"));
+    QApplication::setApplicationName(QStringLiteral("Ondarium"));
+    QApplication::setApplicationVersion(QStringLiteral("0.96"));
+
+    ond::COndariumApp app;
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!app.InitInstance(arguments))
+        return 1;
+    return QApplication::exec();
+}
