@@ -2,6 +2,10 @@
 // Base of the observers: objects that place sample points on their shape and
 // add the exciters' waves into a phasor buffer.
 
+#include <cstddef>
+#include <cstdint>
+
+#include "model/FieldKernels.h"
 #include "model/Objekt.h"
 
 namespace ond {
@@ -21,6 +25,33 @@ public:
 
     // Observers are never stored in the scene file.
     void Serialize(Archive&) override {}
+
+protected:
+    // One radiating source as the kernels see it: a point, line or segment
+    // exciter, or one member of a group, with its reference point.
+    struct Source {
+        enum class Kind { None, Point, Line, Segment };
+        Kind kind = Kind::None;
+        ScenePoint reference;
+        PointSource point;
+        LineSource line;
+        SegmentSource segment;
+
+        // Adds the contribution to n samples of a strip whose positions are
+        // relative to `reference`.
+        void Add(Phasor* out, std::size_t n, const SampleStrip& strip) const;
+        // Adds the contribution at the scene point p.
+        void AddAt(Phasor& out, ScenePoint p) const;
+    };
+
+    // How many sources the exciter radiates as: 1 for a point, line or
+    // segment exciter, the member count for a group; 0 for a configuration
+    // without a usable wavelength (the field would not be finite).
+    static std::int32_t SourceCount(const Erreger& exciter, const Konfiguration& config);
+    // Source i of the exciter, after PrepareWave on the exciter (or on the
+    // temporary member point exciter) for the configuration's wavelength.
+    // A line without direction gives Kind::None.
+    static Source PrepareSource(Erreger& exciter, std::int32_t i, const Konfiguration& config);
 };
 
 } // namespace ond

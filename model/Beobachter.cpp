@@ -1,0 +1,96 @@
+#include "model/Beobachter.h"
+
+#include <cmath>
+
+#include "model/ErregerGruppe.h"
+#include "model/ErregerLinie.h"
+#include "model/ErregerPunkt.h"
+#include "model/ErregerStrecke.h"
+#include "model/Konfiguration.h"
+
+namespace ond {
+
+namespace {
+
+bool UsableWavelength(const Konfiguration& config)
+{
+    return config.wavelength > 0.0f && std::isfinite(config.wavelength);
+}
+
+} // namespace
+
+void Beobachter::Source::Add(Phasor* out, std::size_t n, const SampleStrip& strip) const
+{
+    switch (kind) {
+    case Kind::Point: FieldKernels::AddPointWave(out, n, strip, point); break;
+    case Kind::Line: FieldKernels::AddLineWave(out, n, strip, line); break;
+    case Kind::Segment: FieldKernels::AddSegmentWave(out, n, strip, segment); break;
+    case Kind::None: break;
+    }
+}
+
+void Beobachter::Source::AddAt(Phasor& out, ScenePoint p) const
+{
+    const SampleStrip strip{static_cast<float>(static_cast<double>(p.x) - reference.x),
+                            static_cast<float>(static_cast<double>(p.y) - reference.y), 0.0f, 0.0f};
+    Add(&out, 1, strip);
+}
+
+std::int32_t Beobachter::SourceCount(const Erreger& exciter, const Konfiguration& config)
+{
+    if (!UsableWavelength(config))
+        return 0;
+    if (const auto* group = dynamic_cast<const ErregerGruppe*>(&exciter))
+        return group->GetMemberCount();
+    return 1;
+}
+
+Beobachter::Source Beobachter::PrepareSource(Erreger& exciter, std::int32_t i, const Konfiguration& config)
+{
+    Source s;
+    const bool damped = config.damping != 0;
+    if (auto* p = dynamic_cast<ErregerPunkt*>(&exciter)) {
+        p->PrepareWave(config);
+        s.kind = Source::Kind::Point;
+        s.reference = p->GetReferencePoint();
+        s.point = {p->amplitude, p->phaseShift, p->waveNumber, config.wavelength, damped};
+    } else if (auto* l = dynamic_cast<ErregerLinie*>(&exciter)) {
+        l->PrepareWave(config);
+        if (l->degenerate)
+            return s;
+        s.kind = Source::Kind::Line;
+        s.reference = l->GetReferencePoint();
+        s.line = {l->amplitude, l->phaseShift, l->waveNumber, l->normalX, l->normalY};
+    } else if (auto* g = dynamic_cast<ErregerStrecke*>(&exciter)) {
+        g->PrepareWave(config);
+        s.kind = Source::Kind::Segment;
+        SegmentSource& seg = s.segment;
+        seg.amplitude = g->amplitude;
+        seg.phaseShift = g->phaseShift;
+        seg.waveNumber = g->waveNumber;
+        seg.wavelength = config.wavelength;
+        seg.inverseWavelength = g->inverseWavelength;
+        seg.segmentLength = g->segmentLength;
+        seg.normalAngle = g->normalAngle;
+        seg.interpolation = g->interpolation;
+        seg.damped = damped;
+        if (g->degenerate) {
+            // No direction: a point source at the midpoint, directivity 1.
+            s.reference = {g->midX, g->midY};
+            seg.dx = 0.0f;
+            seg.dy = 0.0f;
+        } else {
+            s.reference = g->GetReferencePoint();
+            seg.dx = g->x2 - g->x1;
+            seg.dy = g->y2 - g->y1;
+        }
+    } else if (auto* group = dynamic_cast<ErregerGruppe*>(&exciter)) {
+        // A temporary member, as the group's own field would be built; it
+        // lives for this call only.
+        ErregerPunkt member = group->GetMember(i);
+        return PrepareSource(member, 0, config);
+    }
+    return s;
+}
+
+} // namespace ond

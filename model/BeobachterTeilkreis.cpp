@@ -1,0 +1,46 @@
+#include "model/BeobachterTeilkreis.h"
+
+#include <cmath>
+
+#include "model/Konfiguration.h"
+
+namespace ond {
+
+void BeobachterTeilkreis::Draw(Canvas& canvas, const Konfiguration2D& config) const
+{
+    Teilkreis::Draw(canvas, config, selected);
+}
+
+void BeobachterTeilkreis::Draw3D(Gl3D& gl, const Konfiguration3D& config) const
+{
+    Teilkreis::Draw3D(gl, config, selected);
+}
+
+float BeobachterTeilkreis::Distance(ScenePoint p) const { return Teilkreis::Distance(p); }
+
+ScenePoint BeobachterTeilkreis::SamplePosition(std::int32_t i, std::int32_t n) const
+{
+    const double ex = static_cast<double>(x2) - x1;
+    const double ey = static_cast<double>(y2) - y1;
+    const double radius = std::hypot(ex, ey);
+    // The angle of each sample from its index, not by summing steps.
+    const double angle = std::atan2(ey, ex) - kHalfPi + static_cast<double>(n - 1 - i) * kPi / n;
+    return {static_cast<float>(x1 + radius * std::cos(angle)), static_cast<float>(y1 + radius * std::sin(angle))};
+}
+
+void BeobachterTeilkreis::AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
+                                          const AutoResetEvent&) const
+{
+    const std::int32_t n = config.GetSampleCount();
+    if (n <= 0)
+        return;
+    const std::int32_t count = SourceCount(exciter, config);
+    for (std::int32_t m = 0; m < count; ++m) {
+        const Source src = PrepareSource(exciter, m, config);
+        for (std::int32_t i = 0; i < n; ++i)
+            src.AddAt(samples[i], SamplePosition(i, n));
+    }
+    // The interrupt is not looked at: the caller tests it before every exciter.
+}
+
+} // namespace ond
