@@ -1,9 +1,14 @@
 // Per-frame pixel conversion and the polar conversion of a recomputation, on
 // a 1920×1080 view. Each vector kernel runs next to its scalar reference in
-// the same process; the counters give nanoseconds per pixel.
+// the same process; the counters give nanoseconds per pixel. Then the whole
+// view: a full recomputation of a 16-point scene and a state-mode frame.
 
+#include "engine/CFieldView2D.h"
 #include "engine/DisplayKernels.h"
 #include "engine/SineTable.h"
+#include "model/COndariumDoc.h"
+#include "model/ErregerPunkt.h"
+#include "platform/ViewWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +126,64 @@ void BM_Polar(benchmark::State& state)
 }
 BENCHMARK(BM_Polar<true>)->Name("Polar/vector")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Polar<false>)->Name("Polar/scalar")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ond
+
+// ---- whole view: recomputation and frames -----------------------------------
+
+
+namespace ond {
+namespace {
+
+// A window that drops published frames, so only the view's own work counts.
+class NullWindow : public ViewWindow {
+public:
+    ClientRect GetClientRect() const override { return {0, 0, int(kWidth), int(kHeight)}; }
+    void PublishFrame(const QImage&) override {}
+};
+
+struct SixteenPointScene {
+    SixteenPointScene() : view(doc, window, CFieldView2D::Kind::Main)
+    {
+        for (int k = 0; k < 16; ++k) {
+            const float x = 4.0f + 30.0f * static_cast<float>(k % 4) / 3.0f;
+            const float y = 2.0f + 17.0f * static_cast<float>(k / 4) / 3.0f;
+            doc.AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.1f * k, ScenePoint{x, y}));
+        }
+        view.OnResize(int(kWidth), int(kHeight));
+        view.OnDraw();
+    }
+    COndariumDoc doc;
+    NullWindow window;
+    CFieldView2D view;
+};
+
+void BM_Recompute16Points(benchmark::State& state)
+{
+    SixteenPointScene scene;
+    for (auto _ : state) {
+        std::lock_guard lock(scene.view.DrawLock());
+        benchmark::DoNotOptimize(scene.view.Recompute());
+    }
+    SetPerPixel(state);
+}
+BENCHMARK(BM_Recompute16Points)->Name("Recompute/16points")->Unit(benchmark::kMillisecond);
+
+void BM_StateFrame(benchmark::State& state)
+{
+    SixteenPointScene scene;
+    scene.view.OnUpdate(nullptr, HintRedraw, nullptr);
+    float t = 0.0f;
+    for (auto _ : state) {
+        // A new time each frame, so every frame repaints (conversion and overlay).
+        t = t > 6.0f ? 0.0f : t + 0.01f;
+        scene.view.SetTimeOverride(t);
+        scene.view.OnUpdate(nullptr, HintRedraw, nullptr);
+    }
+    SetPerPixel(state);
+}
+BENCHMARK(BM_StateFrame)->Name("Frame/state")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ond

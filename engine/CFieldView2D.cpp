@@ -35,6 +35,21 @@ const Konfiguration2D& CFieldView2D::GetTarget2D() const
     return static_cast<const Konfiguration2D&>(GetTargetConfig());
 }
 
+Konfiguration2D CFieldView2D::MappingConfig() const
+{
+    Konfiguration2D config;
+    const ClientRect r = window.GetClientRect();
+    config.SetClientSize(r.left, r.top, r.right, r.bottom);
+    if (const auto* rect = dynamic_cast<const ObjektRechteck*>(GetObserver())) {
+        std::lock_guard lock(doc.SceneLock());
+        config.x1 = rect->x1;
+        config.y1 = rect->y1;
+        config.x2 = rect->x2;
+        config.y2 = rect->y2;
+    }
+    return config;
+}
+
 Beobachter* CFieldView2D::AttachObserver(Beobachter* object)
 {
     // The main view shows only its private observer.

@@ -10,10 +10,10 @@
 // needs no widget.
 
 #include "engine/CAnimationView.h"
+#include "model/Konfiguration.h"
 
 namespace ond {
 
-class Konfiguration2D;
 
 class CFieldView2D : public CAnimationView {
 public:
@@ -36,7 +36,12 @@ public:
     void SetShownRectangle(float x1, float y1, float x2, float y2);
 
     Kind GetKind() const { return kind; }
+    // The target configuration; read it under DrawLock() or while no frame runs.
     const Konfiguration2D& GetTarget2D() const;
+    // For mapping between pixels and scene points on the user-interface
+    // thread without waiting for a frame: the window's client size and the
+    // observer's rectangle as they are now (only these fields are set).
+    Konfiguration2D MappingConfig() const;
 
 protected:
     void DrawState(DrawContext& context) override { Render(context); }
