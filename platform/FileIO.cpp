@@ -67,6 +67,15 @@ bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> byte
         file.cancelWriting();
         return false;
     }
+    // The data may still sit in the file's buffer: a write error that only
+    // shows when it is flushed (disk full) would otherwise go unnoticed by
+    // commit() and the truncated file would replace the old one.
+    if (!file.flush()) {
+        if (error)
+            *error = Message(file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error(), qpath);
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         if (error)
             *error = Message(file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error(), qpath);

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -443,7 +446,7 @@ TEST(FileFormat, OpeningABadFileReportsTheMessage)
     }
 }
 
-TEST(FileFormat, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
+TEST(FileFormat, FailedSaveKeepsTheModifiedFlagAndSaysWhy)
 {
     FakeShell shell;
     QTemporaryDir dir;
@@ -459,21 +462,37 @@ TEST(FileFormat, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_FALSE(err.empty());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(*ReadWholeFile(blocker, nullptr), (Bytes{1, 2}));
+}
 
-    // Over an existing file in a read-only folder.
-    const std::string path = dir.filePath("sub/old.onx").toStdString();
-    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+// A write that fails half-way (the disk is full; here the file size limit,
+// which binds any user) leaves the old file as it was.
+TEST(FileFormat, FailedSaveOverAnExistingFileKeepsIt)
+{
+    FakeShell shell;
+    QTemporaryDir dir;
+    COndariumDoc doc;
+    doc.AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{}));
+    doc.SetModified();
+    const std::string path = dir.filePath("old.onx").toStdString();
     ASSERT_TRUE(WriteFileSafely(path, Bytes{7, 7, 7}, nullptr));
-    const QString sub = dir.filePath("sub");
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-    err.clear();
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 50; // the scene needs 78 bytes
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string err;
     const bool saved = doc.SaveFile(path, &err);
-    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE(err.empty());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(err, "Das Ziellaufwerk ist voll.");
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ReadWholeFile(path, nullptr)->size(), 3u);
     EXPECT_EQ(*ReadWholeFile(path, nullptr), (Bytes{7, 7, 7}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.onx"}) << "no temporary left behind";
 }
 
 TEST(FileFormat, LoadedSelectionIsCounted)
