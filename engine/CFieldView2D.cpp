@@ -2,10 +2,7 @@
 
 #include "engine/DrawContext.h"
 #include "engine/FieldRenderer2D.h"
-#if __has_include("model/BeobachterRechteck.h")
 #include "model/BeobachterRechteck.h"
-#define ONDARIUM_HAVE_RECT_OBSERVER 1
-#endif
 #include "model/COndariumDoc.h"
 #include "model/Beobachter.h"
 #include "model/Konfiguration.h"
@@ -67,16 +64,11 @@ Beobachter* CFieldView2D::EnsureOwnObserver(float x1, float y1, float x2, float 
 {
     if (Beobachter* existing = GetObserver())
         return existing;
-#ifdef ONDARIUM_HAVE_RECT_OBSERVER
     auto made = std::make_unique<BeobachterRechteck>(ScenePoint{x1, y1}, ScenePoint{x2, y2});
     Beobachter* expected = nullptr;
     if (observer.compare_exchange_strong(expected, made.get()))
         return made.release();
     return expected; // another thread was first
-#else
-    (void)x1, (void)y1, (void)x2, (void)y2;
-    return nullptr;
-#endif
 }
 
 bool CFieldView2D::IsUpToDate()

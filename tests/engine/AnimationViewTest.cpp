@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace ond {
@@ -91,6 +92,14 @@ protected:
         doc.AddExciter(std::make_unique<ErregerPunkt>(0, amplitude, phase, ScenePoint{1.0f, 1.0f}));
     }
     void Frame() { view->OnUpdate(nullptr, HintFrame, nullptr); }
+    // A paint request wakes the document's worker, whose pass ends by clearing
+    // the interrupt; the tests that interrupt let that pass end first (the view
+    // is not attached, so the pass itself does nothing).
+    void PaintAndSettle()
+    {
+        view->OnDraw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
     void Redraw() { view->OnUpdate(nullptr, HintRedraw, nullptr); }
 
     COndariumDoc doc;
@@ -194,7 +203,7 @@ TEST_F(ViewFixture, ResizeDuringRecomputationRestartsWithTheNewSize)
             view->OnSize();
         }
     };
-    view->OnDraw();
+    PaintAndSettle();
     Frame();
     // First attempt stopped after one exciter; the second ran both.
     EXPECT_EQ(observer->calls.load(), 3);
@@ -215,7 +224,7 @@ TEST_F(ViewFixture, InterruptSeenOnlyByTheObserverStillEndsTheRecomputation)
         if (call == 1)
             doc.InterruptEvent().Set();
     };
-    view->OnDraw();
+    PaintAndSettle();
     Frame();
     EXPECT_EQ(observer->calls.load(), 2);
     EXPECT_EQ(view->GetComputedConfig().invalid, 0);

@@ -228,7 +228,7 @@ TEST_F(RenderCli, PictureFollowsTheRampRulesPixelByPixel)
             ASSERT_EQ(amplitude.pixel(x, y), qRgb(254, 254, 255)) << x << "," << y;
             ++checked;
         }
-    EXPECT_GT(checked, 2500);
+    EXPECT_EQ(checked, 80 * 40 - 32 * 26);
     // The scale bar: one unit is 20 pixels, so it ends at x = 30.
     EXPECT_EQ(state.pixel(20, 40 - 10), qRgb(0, 0, 0));
     EXPECT_EQ(state.pixel(10, 40 - 12), qRgb(0, 0, 0));
