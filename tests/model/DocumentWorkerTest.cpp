@@ -95,7 +95,7 @@ TEST_P(DocumentWorkerCap, FrameRate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Budget, DocumentWorkerCap,
-                         ::testing::Values(CapCase{5, 35.0f, 52.0f},   // sleeps ~15 ms
+                         ::testing::Values(CapCase{5, 35.0f, 56.0f},   // sleeps ~15 ms (truncated to whole ms)
                                            CapCase{30, 15.0f, 34.5f}), // no sleep
                          [](const auto& info) { return std::to_string(info.param.frameMs) + "ms"; });
 
