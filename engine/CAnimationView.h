@@ -26,7 +26,9 @@
 // Memory. A full recomputation replaces the buffers: staticField, totalField
 // and displaySamples (8 bytes per sample each) and the back buffer (4 or 2
 // bytes per pixel), which the 2D views also use as their pixel buffer. Frames
-// allocate nothing.
+// allocate nothing, provided the window copies the published pixels into an
+// image of its own: a window that kept a shared QImage would make the next
+// frame's write detach (copy) the back buffer.
 
 #include <atomic>
 #include <deque>

@@ -2,9 +2,9 @@
 
 #include "engine/DrawContext.h"
 #include "engine/FieldRenderer2D.h"
+#include "model/Beobachter.h"
 #include "model/BeobachterRechteck.h"
 #include "model/COndariumDoc.h"
-#include "model/Beobachter.h"
 #include "model/Konfiguration.h"
 #include "model/ObjektRechteck.h"
 

@@ -130,12 +130,18 @@ TEST_F(RenderCli, SavesANewSceneAndRewritesALoadedOneUnchanged)
     ASSERT_EQ(Run({"--save", "new.onx"}).status, 0);
     EXPECT_EQ(QFileInfo(Path("new.onx")).size(), 45);
 
-    const QString scene = MakeScene("one.onx", {1.0f, 1.0f}, false);
-    ASSERT_EQ(Run({scene, "--save", "again.onx"}).status, 0);
-    QFile a(scene), b(Path("again.onx"));
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    EXPECT_EQ(a.readAll(), b.readAll());
+    const QStringList scenes = {MakeScene("one.onx", {1.0f, 1.0f}, false),
+                                QString(ONDARIUM_TEST_DATA) + "/all-kinds.onx"};
+    for (const QString& scene : scenes) {
+        if (!QFileInfo::exists(scene))
+            continue;
+        // Rendering on the way changes nothing in the scene.
+        ASSERT_EQ(Run({scene, "--size", "40x20", "--time", "2", "-o", "x.png", "--save", "again.onx"}).status, 0);
+        QFile a(scene), b(Path("again.onx"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << scene.toStdString();
+    }
 }
 
 struct Npy {
