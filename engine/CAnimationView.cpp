@@ -142,7 +142,17 @@ void CAnimationView::Frame()
 {
     if (!painted || GetObserver() == nullptr)
         return;
-    std::lock_guard lock(drawLock);
+    std::unique_lock lock(drawLock, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        // Another thread is inside a frame. A drawing ends at once and is
+        // waited for; a recomputation may take long, and the user-interface
+        // thread must not wait for it: this frame is dropped instead. Its
+        // redraw request stays set, and the running frame (or the next one)
+        // shows the current scene.
+        if (recomputing.load())
+            return;
+        lock.lock();
+    }
     // Teardown may have begun while this frame waited for the lock.
     if (!painted)
         return;
@@ -156,10 +166,12 @@ void CAnimationView::Frame()
     // ones are capped so that a configuration that never compares equal (or a
     // stream of edits) cannot hold the frame forever; the next frame goes on.
     int completed = 0;
+    recomputing = true;
     while (painted && GetObserver() != nullptr && !IsUpToDate()) {
         if (Recompute() && ++completed >= 3)
             break;
     }
+    recomputing = false;
     if (!painted)
         return;
 

@@ -6,7 +6,9 @@
 // Threads. The frame worker runs frames (HintFrame, HintRedraw) and with them
 // IsUpToDate, Recompute and drawing; the user-interface thread may run a frame
 // too (HintRedraw from a command). drawLock serialises frames, recomputation
-// and teardown. The other hints and the commands run on the user-interface
+// and teardown. A frame that finds another one recomputing is dropped rather
+// than waiting, so the user-interface thread never waits for a field
+// computation; the dropped request stays pending for the next frame. The other hints and the commands run on the user-interface
 // thread without drawLock: they only set atomic flags, append to the pending
 // list (which has its own small lock) or set the observer.
 //
@@ -162,6 +164,8 @@ private:
     bool Interrupted();
 
     std::atomic<unsigned> displayMode{DisplayState};
+    // Set while a frame holds drawLock for its recomputation loop.
+    std::atomic<bool> recomputing{false};
     std::optional<float> timeOverride; // under drawLock
     bool attached = false;
     bool destroyed = false;

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -229,6 +230,31 @@ TEST_F(ViewFixture, InterruptSeenOnlyByTheObserverStillEndsTheRecomputation)
     EXPECT_EQ(observer->calls.load(), 2);
     EXPECT_EQ(view->GetComputedConfig().invalid, 0);
     EXPECT_FALSE(doc.InterruptEvent().IsSet());
+}
+
+TEST_F(ViewFixture, AFrameArrivingDuringARecomputationIsDroppedNotWaitedFor)
+{
+    AddPoint(1.0f, 0.0f);
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    observer->hook = [&](int call) {
+        if (call == 1) {
+            entered.set_value();
+            released.wait();
+        }
+    };
+    PaintAndSettle();
+    std::future<void> inside = entered.get_future();
+    std::thread worker([this] { Frame(); });
+    inside.wait();
+    Redraw(); // would block until the release if it waited for drawLock
+    EXPECT_TRUE(view->IsRedrawNeeded()) << "the request stays for the next frame";
+    release.set_value();
+    worker.join();
+    const int published = window.PublishedCount();
+    Frame();
+    EXPECT_EQ(window.PublishedCount(), published + 1);
 }
 
 TEST_F(ViewFixture, QueuedExcitersMakeTheViewStaleAndAreReplacedByTheScene)
