@@ -15,14 +15,15 @@
 
 #include "model/FieldKernels.h"
 
-// Trigonometry. The phase is already reduced to a fraction of a turn, so all
-// that is left is a quarter-turn split and two short polynomials, inlined into
-// the loop. Both library routines were measured against it on a full-HD grid
-// (AVX-512, one core, point sources): SLEEF's sincospi/sincos about 0.75 G
-// contributions per second, Highway's Sin + Cos the same, this one well above;
-// they spend most of their time on a second range reduction and, for SLEEF,
-// on spilling every vector register around the call. Build with
-// -DONDARIUM_FIELD_TRIG=1 (SLEEF) or 2 (Highway) to repeat the comparison.
+// Trigonometry. The phase arrives already reduced to turns, so all that is
+// left is half an angle within ±π/2, two short polynomials and the
+// double-angle formulas, inlined into the loop. The library routines were
+// measured in the same loop (AVX-512, one core, point sources on full-HD
+// rows, contributions per second of thread CPU time): SLEEF's
+// sincospi u35 1.0 G, Highway's Sin + Cos 0.9 G, the polynomials 1.8 G. The
+// libraries reduce the argument a second time, and the SLEEF call spills
+// every vector register. Build with -DONDARIUM_FIELD_TRIG=1 (SLEEF) or 2
+// (Highway) to repeat the comparison.
 #ifndef ONDARIUM_FIELD_TRIG
 #define ONDARIUM_FIELD_TRIG 0
 #endif
@@ -33,7 +34,7 @@
 
 // The loops below hand their per-vector work to lambdas; they must be inlined
 // or every vector pays a call and a vzeroupper.
-#define HWY_ATTR_INLINE_LAMBDA __attribute__((always_inline))
+#define ONDARIUM_INLINE_LAMBDA __attribute__((always_inline))
 
 HWY_BEFORE_NAMESPACE();
 namespace ond {
@@ -200,7 +201,7 @@ HWY_INLINE void ForEachVectorT(Phasor* out, std::size_t n, const SampleStrip& s,
     // Indices stay exact in float up to 2^24 samples per strip, far beyond any row.
     V fi = laneOrder;
     const V stepIndex = hn::Set(d, static_cast<float>(lanes));
-    auto run = [&](float* ptr) HWY_ATTR_INLINE_LAMBDA {
+    auto run = [&](float* ptr) ONDARIUM_INLINE_LAMBDA {
         V x = hn::MulAdd(fi, sx, x0);
         V y = hn::MulAdd(fi, sy, y0);
         if constexpr (kClamp) {
@@ -250,13 +251,13 @@ void AddPointWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, cons
     const float amplitude = src.amplitude;
     const float wavelength = src.wavelength;
     if (src.damped) {
-        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) HWY_ATTR_INLINE_LAMBDA {
+        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
             const V r = Length(x, y);
             amp = hn::Mul(hn::Set(d, amplitude), Damping(d, r, hn::Set(d, wavelength)));
             turns = phase.Of(d, r);
         });
     } else {
-        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) HWY_ATTR_INLINE_LAMBDA {
+        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
             amp = hn::Set(d, amplitude);
             turns = phase.Of(d, Length(x, y));
         });
@@ -268,7 +269,7 @@ void AddLineWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, const
     const PhaseTurns phase(src.waveNumber, src.phaseShift);
     const float amplitude = src.amplitude;
     const float nx = src.normalX, ny = src.normalY;
-    ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) HWY_ATTR_INLINE_LAMBDA {
+    ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
         amp = hn::Set(d, amplitude);
         turns = phase.Of(d, hn::Abs(hn::MulAdd(x, hn::Set(d, nx), hn::Mul(y, hn::Set(d, ny)))));
     });
@@ -299,7 +300,7 @@ void AddSegmentWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, co
     const float halfUTurnsPerLength = static_cast<float>(0.5 * invWavelength / (2.0 * M_PI));
     const bool damped = src.damped;
 
-    auto body = [&](D d, V x, V y, V& amp, V& turns, auto dampedTag) HWY_ATTR_INLINE_LAMBDA {
+    auto body = [&](D d, V x, V y, V& amp, V& turns, auto dampedTag) ONDARIUM_INLINE_LAMBDA {
         const V vdx = hn::Set(d, dx), vdy = hn::Set(d, dy);
         const V zero = hn::Zero(d);
         const V one = hn::Set(d, 1.0f);
@@ -334,11 +335,11 @@ void AddSegmentWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, co
         turns = phase.Of(d, Length(hn::Sub(x, hn::Set(d, dx * 0.5f)), hn::Sub(y, hn::Set(d, dy * 0.5f))));
     };
     if (damped) {
-        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) HWY_ATTR_INLINE_LAMBDA {
+        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
             body(d, x, y, amp, turns, std::true_type());
         });
     } else {
-        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) HWY_ATTR_INLINE_LAMBDA {
+        ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
             body(d, x, y, amp, turns, std::false_type());
         });
     }
