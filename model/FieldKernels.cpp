@@ -110,6 +110,7 @@ struct PhaseTurns {
     float perUnitHi;
     float perUnitLo;
     float phaseTurns;
+    float perUnitHiHigh; // upper half of perUnitHi's mantissa, for targets without FMA
 
     PhaseTurns(float waveNumber, float phaseShift)
     {
@@ -124,13 +125,29 @@ struct PhaseTurns {
         }
         if (!std::isfinite(phaseTurns))
             phaseTurns = 0.0f;
+        const float c = perUnitHi * 4097.0f;
+        perUnitHiHigh = std::isfinite(c) ? c - (c - perUnitHi) : perUnitHi;
     }
 
     HWY_INLINE V Of(D d, V r) const
     {
         const V hi = hn::Set(d, perUnitHi);
         const V t = hn::Mul(r, hi);
-        const V err = hn::MulAdd(r, hn::Set(d, perUnitLo), hn::MulSub(r, hi, t));
+#if HWY_NATIVE_FMA
+        const V productError = hn::MulSub(r, hi, t);
+#else
+        // Without a fused multiply-add the rounding error of r·hi comes from
+        // splitting both factors into halves whose products are exact.
+        const V split = hn::Set(d, 4097.0f);
+        const V rc = hn::Mul(r, split);
+        const V rHi = hn::Sub(rc, hn::Sub(rc, r));
+        const V rLo = hn::Sub(r, rHi);
+        const V hHi = hn::Set(d, perUnitHiHigh), hLo = hn::Set(d, perUnitHi - perUnitHiHigh);
+        const V productError =
+            hn::Add(hn::Add(hn::Add(hn::Sub(hn::Mul(rHi, hHi), t), hn::Mul(rHi, hLo)), hn::Mul(rLo, hHi)),
+                    hn::Mul(rLo, hLo));
+#endif
+        const V err = hn::MulAdd(r, hn::Set(d, perUnitLo), productError);
         return hn::Add(Frac(t), hn::Add(err, hn::Set(d, phaseTurns)));
     }
 };

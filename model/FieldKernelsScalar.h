@@ -1,10 +1,10 @@
 #pragma once
 // Plain scalar reference of the field kernels: the contribution formulas
-// written out literally, one sample at a time. Positions and distances are
-// single-precision floats as stored; phase angles and their sine and cosine
-// are evaluated in double, so the reference stays exact enough to judge the
-// vector kernels far from the source. It is the yardstick of the tests and
-// the baseline of the benchmarks, never used by the observers.
+// written out literally, one sample at a time. The inputs are the stored
+// single-precision values; positions, distances, angles and their sines and
+// cosines are evaluated in double, so the reference is exact enough to judge
+// the vector kernels far from the source. It is the yardstick of the tests
+// and the baseline of the benchmarks, never used by the observers.
 
 #include <cstddef>
 

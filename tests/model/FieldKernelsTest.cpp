@@ -68,9 +68,11 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Targets, FieldKernelsTest, testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
                          TargetLabel);
 
-// Random scenes of every kind: one exciter per buffer, so the tolerance is per
-// contribution: 1e-4 of the amplitude, with samples up to 100 wavelengths from
-// the source (and the strips' lengths not multiples of any vector width).
+// Random scenes of every kind, samples up to 100 wavelengths from the source
+// and strips whose lengths are no multiples of a vector width. One exciter per
+// buffer, so the sum of the amplitudes is the exciter's amplitude A, and the
+// tolerance is per contribution: 1e-4·A. (Single-precision sample positions
+// alone account for about 5e-5 at 100 wavelengths.)
 TEST_P(FieldKernelsTest, AgreesWithScalarReferenceOnRandomScenes)
 {
     std::mt19937 rng(12345);
@@ -84,10 +86,12 @@ TEST_P(FieldKernelsTest, AgreesWithScalarReferenceOnRandomScenes)
         const float amp = uni(0.1f, 3.0f);
         const float phase = uni(-20.0f, 20.0f);
         const std::size_t n = 1 + rng() % 70;
-        // Start somewhere within 70 wavelengths and walk at most 30 more.
-        const float step = uni(0.0f, 30.0f * lambda / n);
+        // Start within 85 wavelengths of the source and walk at most 15 more.
+        const float step = uni(0.0f, 15.0f * lambda / n);
         const float dir = uni(0.0f, kTwoPi);
-        SampleStrip strip{uni(-70.0f, 70.0f) * lambda, uni(-70.0f, 70.0f) * lambda, step * std::cos(dir),
+        const float startDist = uni(0.0f, 85.0f) * lambda;
+        const float startDir = uni(0.0f, kTwoPi);
+        SampleStrip strip{startDist * std::cos(startDir), startDist * std::sin(startDir), step * std::cos(dir),
                           step * std::sin(dir)};
         if (trial % 7 == 0)
             strip.sy = 0.0f; // a grid row
