@@ -107,9 +107,10 @@ void CMSDIWinApp::DestroyScene()
     observerFrames_.clear();
     for (auto& f : observers)
         delete f.data();
-    if (sceneFrame_) {
-        sceneFrame_->AllowClose();
-        delete sceneFrame_.data();
+    if (CMSDIFrame* frame = sceneFrame_.data()) {
+        sceneFrame_ = nullptr;
+        frame->AllowClose();
+        delete frame;
     }
     docCommands_.reset();
     doc_.reset();
@@ -167,7 +168,7 @@ void CMSDIWinApp::ShowScene(std::unique_ptr<COndariumDoc> doc)
     CreatedView view = CViewFactory::Create(ViewClass::View2DH, *doc_, nullptr, nullptr);
     auto* frame = new CMSDIFrame(*this, view.widget, view.commands);
     sceneFrame_ = frame;
-    connect(frame, &QObject::destroyed, this, [this] { OnFrameDestroyed(); });
+    connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     if (mainFrame_) {
         mainFrame_->MdiArea()->addSubWindow(frame);
         frame->resize(640, 480);
@@ -186,7 +187,7 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
     CreatedView created = CViewFactory::Create(view, doc, observer, nullptr);
     auto* frame = new CMSDIViewFrame(*t, created.widget, created.commands);
     observerFrames_.emplace_back(frame);
-    connect(frame, &QObject::destroyed, this, [this] { OnFrameDestroyed(); });
+    connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     mainFrame_->MdiArea()->addSubWindow(frame);
     frame->resize(view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240) : QSize(480, 360));
     frame->show();
@@ -194,10 +195,12 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
     return frame;
 }
 
-void CMSDIWinApp::OnFrameDestroyed()
+void CMSDIWinApp::OnFrameDestroyed(QObject* gone)
 {
-    // QPointer has already let go of the dying window.
-    std::erase_if(observerFrames_, [](const QPointer<CMSDIViewFrame>& f) { return f.isNull(); });
+    // A widget announces its end before its QPointers let go of it.
+    std::erase_if(observerFrames_, [gone](const QPointer<CMSDIViewFrame>& f) {
+        return f.isNull() || static_cast<QObject*>(f.data()) == gone;
+    });
     UpdateWindowTitles();
     UpdateMenu();
 }

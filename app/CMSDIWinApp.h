@@ -78,7 +78,7 @@ private:
     void ShowScene(std::unique_ptr<COndariumDoc> doc);
     void UpdateWindowTitles();
     void UpdateMenu();
-    void OnFrameDestroyed();
+    void OnFrameDestroyed(QObject* gone);
     void OpenRecentFile(int index);
     QMdiSubWindow* ActiveSceneFrame() const;
 

@@ -1,0 +1,378 @@
+// The application shell: command states along the route, the single-scene
+// scheme with its save prompt, observer windows, recent files, the bottom bar.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <set>
+#include <thread>
+
+#include "AppTestSupport.h"
+#include "app/CCommandCatalogue.h"
+#include "app/CMainFrame.h"
+#include "app/COndariumApp.h"
+#include "app/CommandIds.h"
+#include "model/BeobachterPunkt.h"
+#include "model/COndariumDoc.h"
+#include "model/ErregerPunkt.h"
+
+namespace ond {
+namespace {
+
+using test::ScriptedPrompts;
+using Answer = CUserPrompts::Answer;
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::EnsureApplication();
+        // Each test starts with an empty recent-file list.
+        QSettings(QStringLiteral("Ondarium"), QStringLiteral("Ondarium")).remove(QStringLiteral("Recent File List"));
+        app = std::make_unique<COndariumApp>();
+        ASSERT_TRUE(app->InitInstance({}));
+    }
+    void TearDown() override
+    {
+        if (app->Document())
+            app->Document()->SetModified(false);
+        app.reset();
+    }
+
+    COndariumDoc& Doc() { return *app->Document(); }
+    std::set<int> EnabledCommands()
+    {
+        std::set<int> enabled;
+        for (int id : app->MainFrame()->Commands().Ids())
+            if (app->QueryCommand(id).enabled)
+                enabled.insert(id);
+        return enabled;
+    }
+    QString SavePath(const QString& name) { return test::TempDir() + QLatin1Char('/') + name; }
+    void Flush() { QCoreApplication::processEvents(); }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<COndariumApp> app;
+};
+
+using namespace cmd;
+
+TEST_F(ApplicationTest, StartsWithOneNewSceneNamedAfterTheMainTemplate)
+{
+    ASSERT_NE(app->Document(), nullptr);
+    EXPECT_EQ(Doc().GetTitle(), "Didavu 2D1");
+    EXPECT_NE(app->SceneFrame(), nullptr);
+    EXPECT_EQ(app->SceneFrame()->windowTitle(), QStringLiteral("Didavu 2D1"));
+    EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 131);
+    EXPECT_TRUE(app->MainFrame()->windowTitle().startsWith(QStringLiteral("Ondarium")));
+    // Every new scene counts from 1 again because closing resets the counter.
+    app->ExecuteCommand(FileNew);
+    EXPECT_EQ(Doc().GetTitle(), "Didavu 2D1");
+}
+
+TEST_F(ApplicationTest, WithoutASceneOnlyTheApplicationCommandsAreEnabled)
+{
+    ASSERT_TRUE(app->CloseCurrentDocument());
+    EXPECT_EQ(app->Document(), nullptr);
+    EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 128);
+    EXPECT_EQ(EnabledCommands(), (std::set<int>{FileNew, FileOpen, AppExit, GlobalOptions, AppAbout, UpdateFps}));
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Ondarium"));
+}
+
+TEST_F(ApplicationTest, WithASceneTheDocumentCommandsFollowTheirRules)
+{
+    // The placeholder view handles neither display modes nor copying.
+    const std::set<int> always = {FileNew, FileOpen, FileSave, FileSaveAs, AppExit, AppAbout, UpdateFps,
+                                  GlobalOptions, EditSettings, EditDelete, RunForward, Stop, RunBackward,
+                                  ToolPointExciter, ToolExcitersOnLine, ToolLineExciter, ToolSegmentExciter,
+                                  ToolNGonExciter, ToolPointObserver, ToolSegmentObserver, ToolHalfCircleScreen,
+                                  Tool2DObserver, Tool3DObserver, ToolSelect, ToolPan, ToolZoom};
+    EXPECT_EQ(EnabledCommands(), always);
+    EXPECT_TRUE(app->QueryCommand(ToolPointExciter).checked);
+    EXPECT_FALSE(app->QueryCommand(ToolSelect).checked);
+    EXPECT_FALSE(app->QueryCommand(Stop).checked) << "no check mark on a stopped scene without exciters";
+
+    Doc().AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{1, 1}));
+    EXPECT_TRUE(app->QueryCommand(EditSelectAll).enabled);
+    EXPECT_FALSE(app->QueryCommand(EditProperties).enabled);
+    EXPECT_TRUE(app->QueryCommand(Stop).checked);
+
+    EXPECT_TRUE(app->ExecuteCommand(EditSelectAll));
+    EXPECT_TRUE(app->QueryCommand(EditProperties).enabled);
+
+    EXPECT_TRUE(app->ExecuteCommand(RunBackward));
+    EXPECT_TRUE(app->QueryCommand(RunBackward).checked);
+    EXPECT_FALSE(app->QueryCommand(RunForward).checked);
+    EXPECT_FALSE(app->QueryCommand(Stop).checked);
+    EXPECT_TRUE(app->ExecuteCommand(RunForward));
+    EXPECT_TRUE(app->QueryCommand(RunForward).checked);
+    EXPECT_TRUE(app->ExecuteCommand(Stop));
+    EXPECT_TRUE(app->QueryCommand(Stop).checked);
+
+    EXPECT_TRUE(app->ExecuteCommand(ToolZoom));
+    EXPECT_EQ(Doc().GetToolMode(), ZoomTool);
+    EXPECT_TRUE(app->QueryCommand(ToolZoom).checked);
+    EXPECT_FALSE(app->QueryCommand(ToolPointExciter).checked);
+
+    // The actions follow the route on the next update.
+    app->MainFrame()->UpdateCommandStates();
+    EXPECT_TRUE(app->MainFrame()->Commands().Action(ToolZoom)->isChecked());
+    EXPECT_FALSE(app->MainFrame()->Commands().Action(cmd::DisplayState)->isEnabled());
+}
+
+TEST_F(ApplicationTest, SelectAllIsEnabledAsSoonAsAnObserverExists)
+{
+    EXPECT_FALSE(app->QueryCommand(EditSelectAll).enabled);
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{2, 2}), ObserverViewKind::View0D);
+    EXPECT_TRUE(app->QueryCommand(EditSelectAll).enabled);
+}
+
+TEST_F(ApplicationTest, ObserverWindowsShareTheScenesToolAndLeaveWithTheirObserver)
+{
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{1, 1}), ObserverViewKind::View0D);
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{2, 2}), ObserverViewKind::View0D);
+    auto frames = app->ObserverFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    {
+        std::lock_guard lock(Doc().SceneLock());
+        EXPECT_EQ(Doc().GetObservers().size(), 2u);
+    }
+    EXPECT_EQ(app->SceneFrame()->windowTitle(), QStringLiteral("Didavu 2D1:1"));
+    EXPECT_EQ(frames[0]->windowTitle(), QStringLiteral("Didavu 0D:2"));
+    EXPECT_EQ(frames[1]->windowTitle(), QStringLiteral("Didavu 0D:3"));
+
+    // The 0D window brings its own menu bar; its tool commands reach the document.
+    app->MainFrame()->MdiArea()->setActiveSubWindow(frames[0]);
+    EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 129);
+    EXPECT_TRUE(app->ExecuteCommand(ToolPointObserver));
+    EXPECT_EQ(Doc().GetToolMode(), PlacePointObserver);
+
+    // Closing a 0D window keeps the scene and the other window.
+    COndariumDoc* doc = app->Document();
+    frames[0]->close();
+    Flush();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->Document(), doc);
+    ASSERT_EQ(app->ObserverFrames().size(), 1u);
+    {
+        std::lock_guard lock(Doc().SceneLock());
+        EXPECT_EQ(Doc().GetObservers().size(), 1u);
+    }
+    EXPECT_EQ(app->ObserverFrames()[0]->windowTitle(), QStringLiteral("Didavu 0D:2"));
+}
+
+TEST_F(ApplicationTest, NewOnAModifiedSceneAsksAndCancelKeepsIt)
+{
+    COndariumDoc* doc = app->Document();
+    doc->SetModified();
+    prompts.answers = {Answer::Cancel};
+    EXPECT_TRUE(app->ExecuteCommand(FileNew));
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(prompts.questions[0], QStringLiteral("Änderungen in Didavu 2D1 speichern?"));
+    EXPECT_EQ(app->Document(), doc);
+    EXPECT_TRUE(doc->IsModified());
+
+    prompts.answers = {Answer::No};
+    app->ExecuteCommand(FileNew);
+    EXPECT_NE(app->Document(), nullptr);
+    EXPECT_FALSE(app->Document()->IsModified());
+    EXPECT_EQ(prompts.questions.size(), 2);
+}
+
+TEST_F(ApplicationTest, YesSavesUnderANewNameBeforeClosing)
+{
+    Doc().SetModified();
+    prompts.answers = {Answer::Yes};
+    prompts.saveName = SavePath(QStringLiteral("saved-on-close"));
+    QFile::remove(prompts.saveName + QStringLiteral(".onx"));
+    app->ExecuteCommand(FileNew);
+    EXPECT_TRUE(QFile::exists(prompts.saveName + QStringLiteral(".onx")));
+    EXPECT_FALSE(app->Document()->IsModified());
+}
+
+TEST_F(ApplicationTest, ClosingTheSceneWindowAsksAndCancelKeepsTheScene)
+{
+    COndariumDoc* doc = app->Document();
+    doc->SetModified();
+    prompts.answers = {Answer::Cancel};
+    app->SceneFrame()->close();
+    Flush();
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(app->Document(), doc);
+    EXPECT_NE(app->SceneFrame(), nullptr);
+
+    prompts.answers = {Answer::No};
+    app->SceneFrame()->close();
+    Flush();
+    EXPECT_EQ(app->Document(), nullptr);
+    EXPECT_EQ(app->SceneFrame(), nullptr);
+    EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 128);
+}
+
+TEST_F(ApplicationTest, OpeningAFileClosesEveryWindowOfTheOldScene)
+{
+    const QString path = SavePath(QStringLiteral("scene.onx"));
+    Doc().AddExciter(std::make_unique<ErregerPunkt>(1, 2.0f, 0.5f, ScenePoint{1, 2}));
+    ASSERT_TRUE(Doc().SaveFile(path.toStdString(), nullptr));
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{1, 1}), ObserverViewKind::View0D);
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{2, 1}), ObserverViewKind::View1D);
+    ASSERT_EQ(app->ObserverFrames().size(), 2u);
+
+    prompts.answers = {Answer::No};
+    prompts.openName = path;
+    app->ExecuteCommand(FileOpen);
+    ASSERT_NE(app->Document(), nullptr);
+    EXPECT_EQ(Doc().GetTitle(), "scene.onx");
+    EXPECT_TRUE(app->ObserverFrames().empty());
+    EXPECT_EQ(app->MainFrame()->MdiArea()->subWindowList().size(), 1);
+    std::lock_guard lock(Doc().SceneLock());
+    ASSERT_EQ(Doc().GetExciters().size(), 1u);
+    EXPECT_EQ(Doc().GetSelectedCount(), 1);
+}
+
+TEST_F(ApplicationTest, AFileThatDoesNotOpenIsReportedAndTheProgramGoesOn)
+{
+    // A scene file that ends in the middle of its exciter record.
+    const QString path = SavePath(QStringLiteral("truncated.onx"));
+    Doc().AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{1, 2}));
+    ASSERT_TRUE(Doc().SaveFile(path.toStdString(), nullptr));
+    QFile f(path);
+    ASSERT_TRUE(f.resize(f.size() - 5));
+    EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Unerwartetes Dateiformat.")});
+    EXPECT_EQ(app->Document(), nullptr);
+    EXPECT_TRUE(app->RecentFiles().Entries().isEmpty());
+    // Still usable.
+    app->ExecuteCommand(FileNew);
+    EXPECT_NE(app->Document(), nullptr);
+}
+
+TEST_F(ApplicationTest, RecentFileListKeepsTheNewestFour)
+{
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths.append(SavePath(QStringLiteral("recent%1.onx").arg(i)));
+        prompts.saveName = paths.last();
+        ASSERT_TRUE(app->ExecuteCommand(FileSaveAs));
+    }
+    EXPECT_EQ(Doc().GetTitle(), "recent5.onx");
+    const QStringList expected = {paths[4], paths[3], paths[2], paths[1]};
+    EXPECT_EQ(app->RecentFiles().Entries(), expected);
+
+    QSettings settings(QStringLiteral("Ondarium"), QStringLiteral("Ondarium"));
+    settings.beginGroup(QStringLiteral("Recent File List"));
+    EXPECT_EQ(settings.value(QStringLiteral("File1")).toString(), paths[4]);
+    EXPECT_EQ(settings.value(QStringLiteral("File4")).toString(), paths[1]);
+    EXPECT_FALSE(settings.contains(QStringLiteral("File5")));
+
+    // Choosing an entry closes the scene and opens it; it moves to the top.
+    EXPECT_TRUE(app->QueryCommand(FileMru1 + 3).enabled);
+    EXPECT_FALSE(app->QueryCommand(FileMru1 + 4).enabled);
+    app->ExecuteCommand(FileMru1 + 3);
+    EXPECT_EQ(Doc().GetTitle(), "recent2.onx");
+    EXPECT_EQ(app->RecentFiles().Entries().first(), paths[1]);
+    EXPECT_EQ(app->RecentFiles().Entries().size(), 4);
+}
+
+TEST_F(ApplicationTest, FrameRateTextChangesOnlyOnRequest)
+{
+    CMainFrame* frame = app->MainFrame();
+    EXPECT_EQ(frame->FrameRateText(), QStringLiteral("... fps"));
+    app->ExecuteCommand(UpdateFps);
+    EXPECT_EQ(frame->FrameRateText(), QStringLiteral("0.0 fps"));
+    app->PublishFramesPerSecond(49.96f);
+    EXPECT_EQ(frame->FrameRateText(), QStringLiteral("0.0 fps"));
+    app->ExecuteCommand(UpdateFps);
+    EXPECT_EQ(frame->FrameRateText(), QStringLiteral("50.0 fps"));
+    app->PublishFramesPerSecond(123456.7f);
+    app->ExecuteCommand(UpdateFps);
+    EXPECT_EQ(frame->FrameRateText(), QStringLiteral("123456.7 fps"));
+}
+
+TEST_F(ApplicationTest, ProgressFromAnotherThreadReachesTheIndicator)
+{
+    std::thread worker([this] { app->ShowProgress(42); });
+    worker.join();
+    Flush();
+    EXPECT_EQ(app->MainFrame()->ProgressValue(), 42);
+}
+
+TEST_F(ApplicationTest, ToolbarButtonsInOrderWithTheirTooltips)
+{
+    struct Button {
+        int id;
+        const char* tip;
+    };
+    const Button expected[] = {
+        {FileNew, "Neu"}, {FileOpen, "Öffnen"}, {FileSave, "Speichern"},
+        {ToolSelect, "Selektion"}, {ToolPan, ""}, {ToolZoom, ""},
+        {EditCopyPicture, ""},
+        {ToolPointExciter, "Punkterreger"}, {ToolExcitersOnLine, "Punkterreger-Kette"},
+        {ToolNGonExciter, "Punkterreger im n-Eck"}, {ToolLineExciter, "Linienerreger"}, {ToolSegmentExciter, ""},
+        {ToolPointObserver, "Punktbeobachter"}, {ToolSegmentObserver, "Linienbeobachter"},
+        {ToolHalfCircleScreen, "Halbkreisbeobachter"}, {Tool2DObserver, "2D-Beobachter (Ausschnitt)"},
+        {Tool3DObserver, "3D-Ansicht"},
+        {RunBackward, "Rückwärts"}, {Stop, "Stopp"}, {RunForward, "Vorwärts"},
+        {cmd::DisplayState, "Zustand"}, {cmd::DisplayAmplitude, "Amplitude"}, {cmd::DisplayIntensity, "Intensität"},
+        {cmd::DisplayPhase, "Phasenverschiebung"},
+        {EditSettings, "Einstellungen"}, {GlobalOptions, "Globale Optionen..."},
+        {AppAbout, "Info"}, {UpdateFps, "fps aktualisieren"},
+    };
+    const CCommandCatalogue& commands = app->MainFrame()->Commands();
+    std::vector<int> ids;
+    int gaps = 0;
+    for (QAction* a : app->MainFrame()->ToolBar()->actions()) {
+        if (a->isSeparator())
+            ++gaps;
+        else
+            ids.push_back(a->data().toInt());
+    }
+    EXPECT_EQ(gaps, 7);
+    ASSERT_EQ(ids.size(), std::size(expected));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(ids[i], expected[i].id) << "button " << i;
+        EXPECT_EQ(commands.ToolTip(ids[i]), QString::fromUtf8(expected[i].tip)) << "button " << i;
+        EXPECT_FALSE(commands.Action(ids[i])->icon().isNull()) << "button " << i;
+    }
+}
+
+TEST_F(ApplicationTest, MenuBarsOfTheWindowKinds)
+{
+    auto menuTitles = [this] {
+        QStringList titles;
+        for (QAction* a : app->MainFrame()->menuBar()->actions())
+            titles.append(a->text());
+        return titles;
+    };
+    EXPECT_EQ(menuTitles(), (QStringList{"&Datei", "Bearbeiten", "&Ansicht", "&?"}));
+    EXPECT_EQ(app->MainFrame()->Commands().Action(AppExit)->text(), QStringLiteral("&Beenden\tAlt-F4"));
+    app->CloseCurrentDocument();
+    EXPECT_EQ(menuTitles(), (QStringList{"&Datei", "Bearbeiten", "&?"}));
+    EXPECT_EQ(app->MainFrame()->Commands().Action(AppExit)->text(), QStringLiteral("&Beenden"));
+    EXPECT_EQ(app->MainFrame()->Commands().Action(FileMru1)->text(), QStringLiteral("Letzte Datei"));
+    EXPECT_FALSE(app->QueryCommand(FileMru1).enabled);
+}
+
+TEST_F(ApplicationTest, OptionsReachTheScene)
+{
+    AppOptions o;
+    o.maxFrameRate = 200.0f;
+    o.nGonCorners = 7;
+    o.snapToGrid = 0;
+    app->SetOptions(o);
+    EXPECT_EQ(GetShell().MaxFrameRate(), 200);
+    EXPECT_EQ(GetShell().NGonCorners(), 7);
+    EXPECT_FALSE(GetShell().SnapToGrid());
+}
+
+} // namespace
+} // namespace ond
