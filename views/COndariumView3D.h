@@ -1,0 +1,79 @@
+#pragma once
+// The window of a 3D observer: the field over a rectangle as a lit relief of
+// (n + 1)² vertices, turned and tilted with the mouse, with the scene's
+// exciters and the other observers drawn into the same space.
+//
+// Threads. A frame (worker, or the user-interface thread for hints 1 and 2)
+// recomputes under drawLock, builds the mesh and collects the markers into
+// its own arrays, then swaps them under shownLock with the arrays PaintGL
+// draws, and asks the window to repaint. PaintGL (user-interface thread)
+// holds only shownLock, so the user interface never waits for a
+// recomputation. The mouse handlers change the angles without any lock; a
+// paint reads each angle once.
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/Gl3D.h"
+#include "views/CGLEnabledView.h"
+#include "views/MeshBuilder3D.h"
+
+namespace ond {
+
+class Konfiguration3D;
+
+class COndariumView3D : public CGLEnabledView {
+public:
+    // 18 pixels of drag turn the model by 5°.
+    static constexpr float kDegreesPerPixel = 0.2777778f;
+
+    COndariumView3D(COndariumDoc& document, ViewWindow& window);
+    ~COndariumView3D() override;
+
+    void OnUpdate(View* sender, int hint, void* object) override;
+    // Takes a rectangle observer if the view has none yet.
+    Beobachter* AttachObserver(Beobachter* object) override;
+
+    void PaintGL() override;
+
+    void OnLButtonDown(int x, int y) override;
+    void OnMouseMove(int x, int y) override;
+    void OnLButtonUp() override;
+    float GetRotationX() const { return rotationX.load(); }
+    float GetRotationZ() const { return rotationZ.load(); }
+    bool HasCapture() const { return capturing.load(); }
+
+    // The markers of the moving clones, the scene's exciters and every other
+    // observer (under DrawLock()).
+    void DrawSceneObjects(Gl3D& gl);
+    const Konfiguration3D& GetTarget3D() const;
+
+    // What the next paint draws (copies, for tests).
+    MeshBuilder3D ShownMesh() const;
+    RecordingGl3D ShownMarkers() const;
+    int BuiltFrames() const { return builtFrames.load(); }
+
+protected:
+    void SetUpScene() override;
+    // The relief replaces the axes.
+    void RenderScene() override {}
+
+private:
+    void Frame3D();
+    void DrawMesh(const MeshBuilder3D& mesh);
+
+    MeshBuilder3D building;      // under drawLock
+    RecordingGl3D markersBuilding; // under drawLock
+    mutable std::mutex shownLock;
+    MeshBuilder3D shown;         // under shownLock
+    RecordingGl3D shownMarkers;  // under shownLock
+
+    std::atomic<int> lastMouseX{0};
+    std::atomic<int> lastMouseY{0};
+    std::atomic<float> rotationX{0.0f};
+    std::atomic<float> rotationZ{0.0f};
+    std::atomic<bool> capturing{false};
+    std::atomic<int> builtFrames{0};
+};
+
+} // namespace ond

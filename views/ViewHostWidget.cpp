@@ -1,0 +1,145 @@
+#include "views/ViewHostWidget.h"
+
+#include "engine/CAnimationView.h"
+
+#include <QCursor>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QThread>
+
+namespace ond {
+
+namespace {
+
+Qt::CursorShape ShapeOf(CursorKind kind)
+{
+    switch (kind) {
+    case CursorKind::Cross: return Qt::CrossCursor;
+    case CursorKind::SizeAll: return Qt::SizeAllCursor;
+    // The program's zoom cursor belongs to the application's resources; a
+    // plain view shows the nearest system shape.
+    case CursorKind::Zoom: return Qt::CrossCursor;
+    case CursorKind::Arrow:
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+ViewHostWidget::ViewHostWidget(QWidget* parent) : QWidget(parent)
+{
+    // The published frame covers the whole client area: no background erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    width_ = width();
+    height_ = height();
+    // 16-bit displays get 16-bit back buffers; everything else is drawn at 32.
+    depth_ = depth() == 16 ? 16 : 32;
+}
+
+ViewHostWidget::~ViewHostWidget()
+{
+    // The view's teardown needs this window alive (a last frame may publish).
+    view_.reset();
+}
+
+void ViewHostWidget::SetView(std::unique_ptr<CAnimationView> view)
+{
+    view_ = std::move(view);
+    if (view_)
+        view_->AttachToDocument();
+}
+
+ClientRect ViewHostWidget::GetClientRect() const { return {0, 0, width_.load(), height_.load()}; }
+
+void ViewHostWidget::PublishFrame(const QImage& image)
+{
+    {
+        std::lock_guard lock(frameLock_);
+        // A deep copy: the view goes on drawing into its back buffer.
+        frame_ = image.copy();
+        ++published_;
+    }
+    // One queued repaint at a time is enough; it shows the latest frame.
+    if (!repaintQueued_.exchange(true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                repaintQueued_ = false;
+                update();
+            },
+            Qt::QueuedConnection);
+}
+
+void ViewHostWidget::SetCursor(CursorKind kind)
+{
+    if (QThread::currentThread() == thread())
+        setCursor(ShapeOf(kind));
+    else
+        QMetaObject::invokeMethod(this, [this, kind] { setCursor(ShapeOf(kind)); }, Qt::QueuedConnection);
+}
+
+QImage ViewHostWidget::LastFrame() const
+{
+    std::lock_guard lock(frameLock_);
+    return frame_;
+}
+
+int ViewHostWidget::PublishedCount() const
+{
+    std::lock_guard lock(frameLock_);
+    return published_;
+}
+
+void ViewHostWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    std::lock_guard lock(frameLock_);
+    if (frame_.isNull()) {
+        painter.fillRect(event->rect(), palette().window());
+        return;
+    }
+    painter.drawImage(0, 0, frame_);
+    // Parts of a larger window that the last frame does not reach yet.
+    const QRegion uncovered = QRegion(event->rect()).subtracted(QRegion(frame_.rect()));
+    for (const QRect& r : uncovered)
+        painter.fillRect(r, palette().window());
+}
+
+void ViewHostWidget::resizeEvent(QResizeEvent* event)
+{
+    width_ = event->size().width();
+    height_ = event->size().height();
+    QWidget::resizeEvent(event);
+    if (view_) {
+        view_->OnSize();
+        view_->OnDraw();
+    }
+}
+
+void ViewHostWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (view_)
+        view_->OnDraw();
+}
+
+void ViewHostWidget::enterEvent(QEnterEvent* event)
+{
+    if (view_)
+        view_->OnSetCursor();
+    QWidget::enterEvent(event);
+}
+
+void ViewHostWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    // The tool (and with it the cursor) may change while the mouse is inside.
+    if (view_)
+        view_->OnSetCursor();
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace ond
