@@ -167,6 +167,7 @@ void CMSDIWinApp::ShowScene(std::unique_ptr<COndariumDoc> doc)
     docCommands_ = std::make_unique<CSceneCommands>(*doc_, *this);
     CreatedView view = CViewFactory::Create(ViewClass::View2DH, *doc_, nullptr, nullptr);
     auto* frame = new CMSDIFrame(*this, view.widget, view.commands);
+    frame->setWindowIcon(mainFrame_ ? mainFrame_->windowIcon() : QIcon());
     sceneFrame_ = frame;
     connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     if (mainFrame_) {
@@ -186,6 +187,7 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
         return nullptr;
     CreatedView created = CViewFactory::Create(view, doc, observer, nullptr);
     auto* frame = new CMSDIViewFrame(*t, created.widget, created.commands);
+    frame->setWindowIcon(mainFrame_->windowIcon());
     observerFrames_.emplace_back(frame);
     connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     mainFrame_->MdiArea()->addSubWindow(frame);

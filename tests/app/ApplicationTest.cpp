@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QSettings>
@@ -281,6 +284,37 @@ TEST_F(ApplicationTest, RecentFileListKeepsTheNewestFour)
     EXPECT_EQ(Doc().GetTitle(), "recent2.onx");
     EXPECT_EQ(app->RecentFiles().Entries().first(), paths[1]);
     EXPECT_EQ(app->RecentFiles().Entries().size(), 4);
+}
+
+TEST_F(ApplicationTest, AFileDroppedOnTheMainWindowOpensThroughTheSaveQuestion)
+{
+    const QString path = SavePath(QStringLiteral("dropped.onx"));
+    ASSERT_TRUE(Doc().SaveFile(path.toStdString(), nullptr));
+    Doc().SetModified();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // The drop goes to the widget that accepted the drag.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app->MainFrame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    prompts.answers = {Answer::No};
+    QCoreApplication::sendEvent(app->MainFrame(), &drop);
+    Flush();
+    EXPECT_EQ(prompts.questions.size(), 1);
+    ASSERT_NE(app->Document(), nullptr);
+    EXPECT_EQ(Doc().GetTitle(), "dropped.onx");
+}
+
+TEST_F(ApplicationTest, EndingTheProgramAsksAndCancelKeepsItRunning)
+{
+    Doc().SetModified();
+    prompts.answers = {Answer::Cancel};
+    EXPECT_FALSE(app->MainFrame()->close());
+    EXPECT_NE(app->Document(), nullptr);
+    prompts.answers = {Answer::No};
+    EXPECT_TRUE(app->MainFrame()->close());
+    EXPECT_EQ(app->Document(), nullptr);
 }
 
 TEST_F(ApplicationTest, FrameRateTextChangesOnlyOnRequest)
