@@ -179,6 +179,7 @@ void COndariumView3D::PaintGL()
 
     glPopMatrix();
     glFinish();
+    ++paintedFrames;
 }
 
 void COndariumView3D::DrawMesh(const MeshBuilder3D& mesh)

@@ -52,6 +52,8 @@ public:
     MeshBuilder3D ShownMesh() const;
     RecordingGl3D ShownMarkers() const;
     int BuiltFrames() const { return builtFrames.load(); }
+    // Paints that drew a mesh.
+    int PaintedFrames() const { return paintedFrames.load(); }
 
 protected:
     void SetUpScene() override;
@@ -74,6 +76,7 @@ private:
     std::atomic<float> rotationZ{0.0f};
     std::atomic<bool> capturing{false};
     std::atomic<int> builtFrames{0};
+    std::atomic<int> paintedFrames{0};
 };
 
 } // namespace ond
