@@ -138,6 +138,20 @@ TEST_F(ViewFixture, RepaintRuleAndDisplayModeCommands)
     // Same time, state mode: no repaint.
     Frame();
     EXPECT_EQ(window.PublishedCount(), 2);
+    // A time away from the computed one repaints in state mode, every frame;
+    // the frame that takes up a new time still decides on the one before.
+    view->SetTimeOverride(0.5f);
+    Frame();
+    EXPECT_EQ(window.PublishedCount(), 2);
+    Frame();
+    EXPECT_EQ(window.PublishedCount(), 3);
+    Frame();
+    EXPECT_EQ(window.PublishedCount(), 4);
+    view->SetTimeOverride(std::nullopt);
+    Frame();
+    EXPECT_EQ(window.PublishedCount(), 5);
+    Frame(); // back at the computed time
+    ASSERT_EQ(window.PublishedCount(), 5);
 
     // Choosing the mode already shown changes nothing.
     view->SetDisplayMode(DisplayState);
@@ -147,10 +161,12 @@ TEST_F(ViewFixture, RepaintRuleAndDisplayModeCommands)
     EXPECT_TRUE(view->IsDisplayModeChecked(DisplayAmplitude));
     EXPECT_FALSE(view->IsDisplayModeChecked(DisplayState));
     Frame();
-    EXPECT_EQ(window.PublishedCount(), 3);
+    EXPECT_EQ(window.PublishedCount(), 6);
     EXPECT_EQ(observer->calls.load(), 1) << "a display mode change recomputes nothing";
+    // Other modes do not follow the time.
+    view->SetTimeOverride(1.5f);
     Frame();
-    EXPECT_EQ(window.PublishedCount(), 3);
+    EXPECT_EQ(window.PublishedCount(), 6);
     EXPECT_FALSE(CAnimationView::IsCopyImageEnabled());
 }
 
@@ -378,6 +394,36 @@ TEST(AnimationViewLifecycle, ClosingTheViewRemovesItsObserverFromTheScene)
     EXPECT_EQ(view->GetObserver(), nullptr);
     view->OnDestroy(); // a second call does nothing
     view.reset();
+}
+
+TEST(AnimationViewLifecycle, StoppedWorkerRepaintsOnceAfterADisplayModeChange)
+{
+    COndariumDoc doc;
+    StubWindow window(20, 10);
+    CFieldView2D view(doc, window, CFieldView2D::Kind::Section);
+    view.AttachToDocument();
+    doc.AddObserver(std::make_unique<FakeRectObserver>(ScenePoint{0, 0}, ScenePoint{2, 1}),
+                    ObserverViewKind::View2D);
+    auto waitForFrames = [&](int n) {
+        for (int i = 0; i < 400 && window.PublishedCount() < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return window.PublishedCount();
+    };
+    view.OnDraw(); // wakes the worker, which recomputes and repaints
+    EXPECT_GE(waitForFrames(1), 1);
+    // Let the passes caused so far run out (a recomputation asks for one more).
+    int settled = window.PublishedCount();
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (window.PublishedCount() == settled)
+            break;
+        settled = window.PublishedCount();
+    }
+    view.SetDisplayMode(DisplayIntensity);
+    EXPECT_EQ(waitForFrames(settled + 1), settled + 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(window.PublishedCount(), settled + 1) << "a stopped worker repaints once per wake";
+    view.OnDestroy();
 }
 
 TEST(AnimationViewLifecycle, SectionViewAdoptsOnlyTheFirstRectangleObserver)
