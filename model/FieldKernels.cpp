@@ -63,20 +63,20 @@ extern "C" SleefPair Sleef_sincospif4_u35sse4(__m128);
 #define ONDARIUM_SLEEF_SINCOSPI Sleef_sincospif4_u35sse4
 #endif
 
-// sin and cos of the angle 2π·t for a phase t in turns. Absolute error below
-// 3e-7.
-HWY_INLINE void SinCosTurns(D d, V t, V& s, V& c)
+// scale·sin and scale·cos of the angle 2π·t for a phase t in turns. Absolute
+// error below 3e-7 of the scale.
+HWY_INLINE void SinCosTurns(D d, V scale, V t, V& s, V& c)
 {
 #if defined(ONDARIUM_SLEEF_SINCOSPI)
     const V f = hn::Sub(t, hn::Round(t));
     const SleefPair sc = ONDARIUM_SLEEF_SINCOSPI(hn::Add(f, f).raw);
     (void)d;
-    s = V{sc.x};
-    c = V{sc.y};
+    s = hn::Mul(scale, V{sc.x});
+    c = hn::Mul(scale, V{sc.y});
 #elif ONDARIUM_FIELD_TRIG == 2
     const V a = hn::Mul(hn::Sub(t, hn::Round(t)), hn::Set(d, 6.283185307179586f));
-    s = hn::Sin(d, a);
-    c = hn::Cos(d, a);
+    s = hn::Mul(scale, hn::Sin(d, a));
+    c = hn::Mul(scale, hn::Cos(d, a));
 #else
     // Half the angle, b = π·f with f = t - round(t), lies within ±π/2, where
     // short polynomials suffice (fitted on that interval: 1.7e-8 for the
@@ -93,9 +93,10 @@ HWY_INLINE void SinCosTurns(D d, V t, V& s, V& c)
     pc = hn::MulAdd(pc, z, hn::Set(d, 4.1663989425e-02f));
     pc = hn::MulAdd(pc, z, hn::Set(d, -4.9999931455e-01f));
     const V cb = hn::MulAdd(pc, z, hn::Set(d, 1.0f));
-    const V twoSb = hn::Add(sb, sb);
-    s = hn::Mul(twoSb, cb);
-    c = hn::NegMulAdd(twoSb, sb, hn::Set(d, 1.0f));
+    // The scale enters the double-angle formulas directly.
+    const V twoScaledSb = hn::Mul(hn::Add(scale, scale), sb);
+    s = hn::Mul(twoScaledSb, cb);
+    c = hn::NegMulAdd(twoScaledSb, sb, scale);
 #endif
 }
 #undef ONDARIUM_SLEEF_SINCOSPI
@@ -176,11 +177,24 @@ inline bool StripInRange(std::size_t n, const SampleStrip& s)
 HWY_INLINE V Length(V x, V y) { return hn::Sqrt(hn::MulAdd(x, x, hn::Mul(y, y))); }
 
 // Damping factor: 1 inside one wavelength, sqrt(wavelength / r) beyond.
-HWY_INLINE V Damping(D d, V r, V wavelength)
+// sqrt(wavelength)·r^-1/2 from the reciprocal square root estimate and one
+// Newton step (relative error about 1e-7) keeps the division and the second
+// square root, the slowest instructions of the loop, out of it.
+HWY_INLINE V Damping(D d, V r, float wavelength)
 {
-    // Where r is below the wavelength the quotient is not used; keep it finite anyway.
-    const V safeR = hn::Max(r, wavelength);
-    return hn::IfThenElse(hn::Lt(r, wavelength), hn::Set(d, 1.0f), hn::Sqrt(hn::Div(wavelength, safeR)));
+    const V lam = hn::Set(d, wavelength);
+    // Where r is below the wavelength the factor is not used; keep it finite anyway.
+    const V safeR = hn::Max(r, lam);
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
+    // The portable estimate is too coarse for a single Newton step.
+    const V g = hn::Sqrt(hn::Div(lam, safeR));
+#else
+    const V y0 = hn::ApproximateReciprocalSqrt(safeR);
+    const V halfR = hn::Mul(safeR, hn::Set(d, 0.5f));
+    const V y1 = hn::Mul(y0, hn::NegMulAdd(halfR, hn::Mul(y0, y0), hn::Set(d, 1.5f)));
+    const V g = hn::Mul(y1, hn::Set(d, std::sqrt(wavelength)));
+#endif
+    return hn::IfThenElse(hn::Lt(r, lam), hn::Set(d, 1.0f), g);
 }
 
 // The kernels compute, for each vector of samples, an amplitude and a phase in
@@ -227,10 +241,8 @@ HWY_INLINE void ForEachVectorT(Phasor* out, std::size_t n, const SampleStrip& s,
         }
         V amplitude, turns;
         body(d, x, y, amplitude, turns);
-        V sn, cs;
-        SinCosTurns(d, turns, sn, cs);
-        const V re = hn::Mul(amplitude, cs);
-        const V im = hn::Mul(amplitude, sn);
+        V re, im;
+        SinCosTurns(d, amplitude, turns, im, re);
 #if HWY_TARGET == HWY_SCALAR
         hn::StoreInterleaved2(hn::Add(re, hn::LoadU(d, ptr)), hn::Add(im, hn::LoadU(d, ptr + 1)), d, ptr);
 #else
@@ -270,7 +282,7 @@ void AddPointWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, cons
     if (src.damped) {
         ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
             const V r = Length(x, y);
-            amp = hn::Mul(hn::Set(d, amplitude), Damping(d, r, hn::Set(d, wavelength)));
+            amp = hn::Mul(hn::Set(d, amplitude), Damping(d, r, wavelength));
             turns = phase.Of(d, r);
         });
     } else {
@@ -337,14 +349,14 @@ void AddSegmentWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, co
             const auto atZero = hn::Eq(r, zero);
             const V lsin = hn::IfThenElse(atZero, atPoint, hn::Div(along, hn::IfThenElse(atZero, one, r)));
             V s, c;
-            SinCosTurns(d, hn::Mul(lsin, hn::Set(d, halfUTurnsPerLength)), s, c);
+            SinCosTurns(d, one, hn::Mul(lsin, hn::Set(d, halfUTurnsPerLength)), s, c);
             const V half = hn::Mul(lsin, hn::Set(d, halfUPerLength));
             // Below 1e-6 the factor is 1 in single precision; the explicit
             // test also keeps 0/0 out.
             const auto tiny = hn::Lt(half, hn::Set(d, 1e-6f));
             V term = hn::IfThenElse(tiny, one, hn::Div(s, hn::IfThenElse(tiny, one, half)));
             if constexpr (decltype(dampedTag)::value)
-                term = hn::Mul(term, Damping(d, r, hn::Set(d, wavelength)));
+                term = hn::Mul(term, Damping(d, r, wavelength));
             directivity = hn::Add(directivity, term);
         }
         amp = hn::Mul(hn::Set(d, amplitude * weight), directivity);
