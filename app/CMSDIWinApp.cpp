@@ -193,6 +193,8 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
     mainFrame_->MdiArea()->addSubWindow(frame);
     frame->resize(view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240) : QSize(480, 360));
     frame->show();
+    // A new observer window comes to the front, bringing its menu bar.
+    mainFrame_->MdiArea()->setActiveSubWindow(frame);
     UpdateWindowTitles();
     return frame;
 }

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 #include "app/CCommandCatalogue.h"
 #include "app/CMSDIWinApp.h"
 #include "app/CMenuSet.h"
@@ -96,7 +98,8 @@ void CMainFrame::CreateFrameRateBar()
 void CMainFrame::ShowProgress(int percent)
 {
     QProgressBar* bar = progress_;
-    QMetaObject::invokeMethod(bar, [bar, percent] { bar->setValue(percent); }, Qt::QueuedConnection);
+    const int value = std::clamp(percent, 0, 100);
+    QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
 }
 
 int CMainFrame::ProgressValue() const { return progress_->value(); }
