@@ -1,6 +1,7 @@
 #include "model/Beobachter.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "model/ErregerGruppe.h"
 #include "model/ErregerLinie.h"
@@ -15,6 +16,34 @@ namespace {
 bool UsableWavelength(const Konfiguration& config)
 {
     return config.wavelength > 0.0f && std::isfinite(config.wavelength);
+}
+
+bool AllFinite(std::initializer_list<float> values)
+{
+    for (float v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// A source whose data is not finite (only a damaged file can give one) would
+// turn the whole field into NaN; it radiates nothing instead.
+Beobachter::Source Checked(const Beobachter::Source& s)
+{
+    using Kind = Beobachter::Source::Kind;
+    bool ok = AllFinite({s.reference.x, s.reference.y});
+    switch (s.kind) {
+    case Kind::Point: ok = ok && AllFinite({s.point.amplitude, s.point.phaseShift, s.point.waveNumber}); break;
+    case Kind::Line:
+        ok = ok && AllFinite({s.line.amplitude, s.line.phaseShift, s.line.waveNumber, s.line.normalX, s.line.normalY});
+        break;
+    case Kind::Segment:
+        ok = ok && AllFinite({s.segment.amplitude, s.segment.phaseShift, s.segment.waveNumber, s.segment.dx,
+                              s.segment.dy, s.segment.inverseWavelength});
+        break;
+    case Kind::None: break;
+    }
+    return ok ? s : Beobachter::Source{};
 }
 
 } // namespace
@@ -54,6 +83,7 @@ Beobachter::Source Beobachter::PrepareSource(Erreger& exciter, std::int32_t i, c
         s.kind = Source::Kind::Point;
         s.reference = p->GetReferencePoint();
         s.point = {p->amplitude, p->phaseShift, p->waveNumber, config.wavelength, damped};
+        return Checked(s);
     } else if (auto* l = dynamic_cast<ErregerLinie*>(&exciter)) {
         l->PrepareWave(config);
         if (l->degenerate)
@@ -61,6 +91,7 @@ Beobachter::Source Beobachter::PrepareSource(Erreger& exciter, std::int32_t i, c
         s.kind = Source::Kind::Line;
         s.reference = l->GetReferencePoint();
         s.line = {l->amplitude, l->phaseShift, l->waveNumber, l->normalX, l->normalY};
+        return Checked(s);
     } else if (auto* g = dynamic_cast<ErregerStrecke*>(&exciter)) {
         g->PrepareWave(config);
         s.kind = Source::Kind::Segment;
@@ -84,6 +115,7 @@ Beobachter::Source Beobachter::PrepareSource(Erreger& exciter, std::int32_t i, c
             seg.dx = g->x2 - g->x1;
             seg.dy = g->y2 - g->y1;
         }
+        return Checked(s);
     } else if (auto* group = dynamic_cast<ErregerGruppe*>(&exciter)) {
         // A temporary member, as the group's own field would be built; it
         // lives for this call only.

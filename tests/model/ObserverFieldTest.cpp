@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -208,6 +209,35 @@ TEST(ObserverField, PointObserverValues)
     // A configuration without a wavelength adds nothing (and nothing non-finite).
     for (auto& exciter : AllKinds())
         EXPECT_EQ(std::abs(FieldAt(*exciter, {1, 1}, 0.0f)), 0.0f);
+}
+
+// Exciter data that is not finite (a damaged file) contributes nothing rather
+// than spoiling the field with NaN; huge but finite data stays finite.
+TEST(ObserverField, NonFiniteExciterDataContributesNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<std::unique_ptr<Erreger>> bad;
+    bad.push_back(std::make_unique<ErregerPunkt>(0, nan, 0.0f, ScenePoint{1, 1}));
+    bad.push_back(std::make_unique<ErregerPunkt>(0, 1.0f, inf, ScenePoint{1, 1}));
+    bad.push_back(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{nan, 1}));
+    bad.push_back(std::make_unique<ErregerLinie>(0, 1.0f, 0.0f, ScenePoint{0, 0}, ScenePoint{inf, 1}));
+    bad.push_back(std::make_unique<ErregerStrecke>(0, 1.0f, 0.0f, ScenePoint{0, nan}, ScenePoint{1, 1}, 10));
+    bad.push_back(std::make_unique<ErregerNEck>(0, 1.0f, nan, ScenePoint{0, 0}, ScenePoint{1, 1}, 6));
+    const auto config = Config2D(16, 8, 0, 0, 4, 2, 0.5f, true);
+    const BeobachterRechteck rect({0, 0}, {4, 2});
+    AutoResetEvent interrupt;
+    for (auto& exciter : bad) {
+        std::vector<Phasor> buf(16 * 8);
+        rect.AccumulateField(*exciter, buf.data(), config, interrupt);
+        for (const Phasor& p : buf)
+            ASSERT_TRUE(p.re == 0.0f && p.im == 0.0f);
+    }
+    ErregerStrecke huge(0, 1.0f, 0.0f, {-3e38f, 1.0f}, {3e38f, -1.0f}, 10);
+    std::vector<Phasor> buf(16 * 8);
+    rect.AccumulateField(huge, buf.data(), config, interrupt);
+    for (const Phasor& p : buf)
+        ASSERT_TRUE(std::isfinite(p.re) && std::isfinite(p.im));
 }
 
 // An n-gon with 4 corners, amplitude 2 and phase 90 degrees gives the field of
