@@ -24,13 +24,15 @@
 namespace ond {
 namespace {
 
+// Made once and never destroyed: destroying it among the other statics at
+// exit would outlive parts of Qt it needs.
 QApplication& App()
 {
     static int argc = 1;
     static char name[] = "test_views";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Opens observer windows the way the application does: from AddObserver.
