@@ -26,26 +26,6 @@ bool AllFinite(std::initializer_list<float> values)
     return true;
 }
 
-// A source whose data is not finite (only a damaged file can give one) would
-// turn the whole field into NaN; it radiates nothing instead.
-Beobachter::Source Checked(const Beobachter::Source& s)
-{
-    using Kind = Beobachter::Source::Kind;
-    bool ok = AllFinite({s.reference.x, s.reference.y});
-    switch (s.kind) {
-    case Kind::Point: ok = ok && AllFinite({s.point.amplitude, s.point.phaseShift, s.point.waveNumber}); break;
-    case Kind::Line:
-        ok = ok && AllFinite({s.line.amplitude, s.line.phaseShift, s.line.waveNumber, s.line.normalX, s.line.normalY});
-        break;
-    case Kind::Segment:
-        ok = ok && AllFinite({s.segment.amplitude, s.segment.phaseShift, s.segment.waveNumber, s.segment.dx,
-                              s.segment.dy, s.segment.inverseWavelength});
-        break;
-    case Kind::None: break;
-    }
-    return ok ? s : Beobachter::Source{};
-}
-
 } // namespace
 
 void Beobachter::Source::Add(Phasor* out, std::size_t n, const SampleStrip& strip) const
@@ -63,6 +43,26 @@ void Beobachter::Source::AddAt(Phasor& out, ScenePoint p) const
     const SampleStrip strip{static_cast<float>(static_cast<double>(p.x) - reference.x),
                             static_cast<float>(static_cast<double>(p.y) - reference.y), 0.0f, 0.0f};
     Add(&out, 1, strip);
+}
+
+// A source whose data is not finite (only a damaged file can give one) would
+// turn the whole field into NaN; it radiates nothing instead.
+Beobachter::Source Beobachter::Checked(const Source& s)
+{
+    using Kind = Source::Kind;
+    bool ok = AllFinite({s.reference.x, s.reference.y});
+    switch (s.kind) {
+    case Kind::Point: ok = ok && AllFinite({s.point.amplitude, s.point.phaseShift, s.point.waveNumber}); break;
+    case Kind::Line:
+        ok = ok && AllFinite({s.line.amplitude, s.line.phaseShift, s.line.waveNumber, s.line.normalX, s.line.normalY});
+        break;
+    case Kind::Segment:
+        ok = ok && AllFinite({s.segment.amplitude, s.segment.phaseShift, s.segment.waveNumber, s.segment.dx,
+                              s.segment.dy, s.segment.inverseWavelength});
+        break;
+    case Kind::None: break;
+    }
+    return ok ? s : Source{};
 }
 
 std::int32_t Beobachter::SourceCount(const Erreger& exciter, const Konfiguration& config)

@@ -52,6 +52,10 @@ protected:
     // temporary member point exciter) for the configuration's wavelength.
     // A line without direction gives Kind::None.
     static Source PrepareSource(Erreger& exciter, std::int32_t i, const Konfiguration& config);
+
+private:
+    // `s`, or no source when any of its data is not finite.
+    static Source Checked(const Source& s);
 };
 
 } // namespace ond
