@@ -243,6 +243,52 @@ void CAnimationView::ReplaceBuffers(std::size_t count)
     totalField.resize(count);
 }
 
+bool CAnimationView::CanRecomputeMovingOnly() const
+{
+    if (!movingChanged.load() || commitMoving.load() || computedConfig->invalid != 0)
+        return false;
+    {
+        std::lock_guard lock(pendingLock);
+        if (!pendingExciters.empty())
+            return false;
+    }
+    const std::size_t n = static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0));
+    return !targetConfig->Differs(*computedConfig) && staticField.size() >= n && totalField.size() >= n &&
+           displaySamples.size() >= n;
+}
+
+bool CAnimationView::RecomputeMoving()
+{
+    // Only the exciters being placed or dragged changed: the static sum of the
+    // last complete recomputation still holds, so a drag frame costs one pass
+    // per moving exciter instead of one per exciter of the scene.
+    movingChanged = false;
+    movingClones = doc.CloneMovingExciters();
+    const Beobachter* obs = GetObserver();
+    if (obs == nullptr)
+        return false;
+    const std::size_t n = static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0));
+    std::copy_n(staticField.begin(), n, totalField.begin());
+    redrawNeeded = true;
+    AutoResetEvent& interrupt = doc.InterruptEvent();
+    for (const auto& clone : movingClones) {
+        if (Interrupted()) {
+            // The static sum is intact; the next attempt only redoes this part.
+            movingChanged = true;
+            return false;
+        }
+        obs->AccumulateField(*clone, totalField.data(), *computedConfig, interrupt);
+    }
+    if (Interrupted()) {
+        movingChanged = true;
+        return false;
+    }
+    std::ptrdiff_t last = -1;
+    const float s = FindPolarScale(totalField.data(), n, colourScale, &last);
+    ConvertToPolar(totalField.data(), displaySamples.data(), n, colourScale, s);
+    return true;
+}
+
 bool CAnimationView::Recompute()
 {
     // A finished drag: the field with the dragged exciters becomes the static
@@ -254,6 +300,9 @@ bool CAnimationView::Recompute()
         std::copy_n(totalField.begin(), n, staticField.begin());
         return true;
     }
+
+    if (CanRecomputeMovingOnly())
+        return RecomputeMoving();
 
     computedConfig->invalid = 1;
     movingChanged = false;

@@ -162,6 +162,10 @@ private:
     void ReplaceBuffers(std::size_t count);
     // True (and the event consumed) when the running recomputation must stop.
     bool Interrupted();
+    // Only the moving exciters changed since the last complete recomputation.
+    bool CanRecomputeMovingOnly() const;
+    // totalField = staticField + the moving exciters, then the polar form.
+    bool RecomputeMoving();
 
     std::atomic<unsigned> displayMode{DisplayState};
     // Set while a frame holds drawLock for its recomputation loop.
