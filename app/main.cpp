@@ -4,6 +4,7 @@
 #include <QSurfaceFormat>
 
 #include "app/COndariumApp.h"
+#include "app/InstallViews.h"
 
 int main(int argc, char* argv[])
 {
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Ondarium"));
     QApplication::setApplicationVersion(QStringLiteral("0.96"));
 
+    ond::InstallViews();
     ond::COndariumApp app;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -1,0 +1,144 @@
+#include "views/View2DWidget.h"
+
+#include "model/Beobachter.h"
+#include "model/ObjektRechteck.h"
+#include "views/COndariumView2D.h"
+#include "views/COndariumView2DH.h"
+#include "views/View2DInteraction.h"
+
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QThread>
+
+namespace ond {
+
+namespace {
+
+std::optional<QCursor>& ZoomCursor()
+{
+    static std::optional<QCursor> cursor;
+    return cursor;
+}
+
+PixelPoint PixelOf(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+int KeyStateOf(const QMouseEvent* event)
+{
+    int state = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        state |= View2DInteraction::kShift;
+    if (event->modifiers() & Qt::ControlModifier)
+        state |= View2DInteraction::kControl;
+    return state;
+}
+
+QCursor CursorOf(CursorKind kind)
+{
+    switch (kind) {
+    case CursorKind::Cross: return QCursor(Qt::CrossCursor);
+    case CursorKind::SizeAll: return QCursor(Qt::SizeAllCursor);
+    case CursorKind::Zoom: return ZoomCursor().value_or(QCursor(Qt::CrossCursor));
+    case CursorKind::Arrow:
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
+} // namespace
+
+View2DWidget* View2DWidget::CreateMain(COndariumDoc& doc, QWidget* parent)
+{
+    auto* widget = new View2DWidget(parent);
+    widget->SetView(std::make_unique<COndariumView2DH>(doc, *widget));
+    return widget;
+}
+
+View2DWidget* View2DWidget::CreateSection(COndariumDoc& doc, Beobachter* observer, QWidget* parent)
+{
+    if (dynamic_cast<const ObjektRechteck*>(observer) == nullptr)
+        return nullptr;
+    auto* widget = new View2DWidget(parent);
+    auto view = std::make_unique<COndariumView2D>(doc, *widget);
+    if (view->AttachObserver(observer) != observer) {
+        // The view must not hand back an observer it never adopted.
+        view.reset();
+        delete widget;
+        return nullptr;
+    }
+    widget->SetView(std::move(view));
+    return widget;
+}
+
+View2DWidget::View2DWidget(QWidget* parent) : ViewHostWidget(parent) { setFocusPolicy(Qt::ClickFocus); }
+
+View2DWidget::~View2DWidget() = default;
+
+COndariumView2D* View2DWidget::View2D() const { return static_cast<COndariumView2D*>(GetView()); }
+
+void View2DWidget::SetZoomCursor(const QCursor& cursor) { ZoomCursor() = cursor; }
+
+void View2DWidget::SetCursor(CursorKind kind)
+{
+    if (QThread::currentThread() == thread())
+        setCursor(CursorOf(kind));
+    else
+        QMetaObject::invokeMethod(this, [this, kind] { setCursor(CursorOf(kind)); }, Qt::QueuedConnection);
+}
+
+void View2DWidget::mousePressEvent(QMouseEvent* event)
+{
+    COndariumView2D* view = View2D();
+    if (view == nullptr)
+        return ViewHostWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        view->OnLButtonDown(PixelOf(event), KeyStateOf(event));
+    else if (event->button() == Qt::RightButton)
+        view->OnRButtonDown(PixelOf(event));
+    event->accept();
+}
+
+void View2DWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    // The base shows the current tool's cursor.
+    ViewHostWidget::mouseMoveEvent(event);
+    if (COndariumView2D* view = View2D())
+        view->OnMouseMove(PixelOf(event));
+    event->accept();
+}
+
+void View2DWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    COndariumView2D* view = View2D();
+    if (view == nullptr)
+        return ViewHostWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        view->OnLButtonUp(PixelOf(event));
+    else if (event->button() == Qt::RightButton)
+        view->OnRButtonUp(PixelOf(event));
+    event->accept();
+}
+
+void View2DWidget::resizeEvent(QResizeEvent* event)
+{
+    COndariumView2D* view = View2D();
+    const QSize size = event->size();
+    // The main view fits its rectangle before the base wakes the worker, so
+    // that no frame sees the new size with the old rectangle and makes a
+    // default observer of its own.
+    if (view != nullptr && (sized_ || view->GetKind() == CFieldView2D::Kind::Main))
+        view->OnResize(size.width(), size.height());
+    // The window's size reaches the view (client rectangle, interrupt, repaint).
+    ViewHostWidget::resizeEvent(event);
+    if (view != nullptr && !sized_ && !size.isEmpty()) {
+        sized_ = true;
+        if (view->GetKind() == CFieldView2D::Kind::Section)
+            if (Beobachter* observer = view->GetObserver())
+                view->AttachObserver(observer); // the rectangle as placed, at this size
+    }
+}
+
+} // namespace ond

@@ -1,0 +1,57 @@
+#pragma once
+// The Qt window of a 2D view (the scene's main view or a section view): it
+// hosts the view, hands the mouse to the view's editing and fits the view's
+// rectangle to the window when it is resized.
+//
+// Mouse capture: Qt grabs the mouse for a widget while one of its buttons is
+// held, which covers every gesture of the 2D views (each one runs from a
+// press to the release of the same button); the view's own capture flag
+// decides whether a move belongs to a gesture.
+//
+// A section view takes the window's size at its first resize as the size its
+// rectangle was made for: the window is created before it gets its final
+// size, and the placed rectangle must fill it rather than be rescaled.
+
+#include <QCursor>
+
+#include <memory>
+#include <optional>
+
+#include "views/ViewHostWidget.h"
+
+namespace ond {
+
+class Beobachter;
+class COndariumDoc;
+class COndariumView2D;
+
+class View2DWidget : public ViewHostWidget {
+    Q_OBJECT
+public:
+    // The scene's main window content: a COndariumView2DH attached to `doc`.
+    static View2DWidget* CreateMain(COndariumDoc& doc, QWidget* parent = nullptr);
+    // A section view of `observer` (a rectangle observer in the document's
+    // lists); nullptr for any other observer, which then stays the caller's.
+    static View2DWidget* CreateSection(COndariumDoc& doc, Beobachter* observer, QWidget* parent = nullptr);
+
+    explicit View2DWidget(QWidget* parent = nullptr);
+    ~View2DWidget() override;
+
+    COndariumView2D* View2D() const;
+
+    void SetCursor(CursorKind kind) override;
+    // The cursor of the zoom tool (the application's); until one is set the
+    // zoom tool shows a cross.
+    static void SetZoomCursor(const QCursor& cursor);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool sized_ = false;
+};
+
+} // namespace ond
