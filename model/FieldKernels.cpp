@@ -229,7 +229,7 @@ HWY_INLINE void ForEachVectorT(Phasor* out, std::size_t n, const SampleStrip& s,
     const V x0 = hn::Set(d, s.x0), y0 = hn::Set(d, s.y0);
     const V sx = hn::Set(d, s.sx), sy = hn::Set(d, s.sy);
 
-    // Indices stay exact in float up to 2^24 samples per strip, far beyond any row.
+    // Indices are exact in float: the callers' strips are shorter than 2^24.
     V fi = laneOrder;
     const V stepIndex = hn::Set(d, static_cast<float>(lanes));
     auto run = [&](float* ptr) ONDARIUM_INLINE_LAMBDA {
@@ -388,19 +388,44 @@ HWY_EXPORT(AddLineWaveImpl);
 HWY_EXPORT(AddSegmentWaveImpl);
 HWY_EXPORT(TargetNameImpl);
 
+namespace {
+
+// The kernels count sample indices in float, exact up to 2^24; longer strips
+// (far beyond any window) go in pieces.
+constexpr std::size_t kMaxPiece = std::size_t{1} << 22;
+
+template <class Fn>
+void InPieces(Phasor* out, std::size_t n, const SampleStrip& strip, const Fn& fn)
+{
+    for (std::size_t start = 0; start < n; start += kMaxPiece) {
+        const SampleStrip piece{static_cast<float>(strip.x0 + static_cast<double>(start) * strip.sx),
+                                static_cast<float>(strip.y0 + static_cast<double>(start) * strip.sy), strip.sx,
+                                strip.sy};
+        fn(out + start, std::min(kMaxPiece, n - start), piece);
+    }
+}
+
+} // namespace
+
 void FieldKernels::AddPointWave(Phasor* out, std::size_t n, const SampleStrip& strip, const PointSource& src)
 {
-    HWY_DYNAMIC_DISPATCH(AddPointWaveImpl)(out, n, strip, src);
+    InPieces(out, n, strip, [&](Phasor* o, std::size_t m, const SampleStrip& s) {
+        HWY_DYNAMIC_DISPATCH(AddPointWaveImpl)(o, m, s, src);
+    });
 }
 
 void FieldKernels::AddLineWave(Phasor* out, std::size_t n, const SampleStrip& strip, const LineSource& src)
 {
-    HWY_DYNAMIC_DISPATCH(AddLineWaveImpl)(out, n, strip, src);
+    InPieces(out, n, strip, [&](Phasor* o, std::size_t m, const SampleStrip& s) {
+        HWY_DYNAMIC_DISPATCH(AddLineWaveImpl)(o, m, s, src);
+    });
 }
 
 void FieldKernels::AddSegmentWave(Phasor* out, std::size_t n, const SampleStrip& strip, const SegmentSource& src)
 {
-    HWY_DYNAMIC_DISPATCH(AddSegmentWaveImpl)(out, n, strip, src);
+    InPieces(out, n, strip, [&](Phasor* o, std::size_t m, const SampleStrip& s) {
+        HWY_DYNAMIC_DISPATCH(AddSegmentWaveImpl)(o, m, s, src);
+    });
 }
 
 const char* FieldKernels::TargetName() { return HWY_DYNAMIC_DISPATCH(TargetNameImpl)(); }
