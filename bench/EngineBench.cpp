@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -59,6 +61,27 @@ const std::vector<Phasor>& Field()
     return field;
 }
 
+// Fastest of a few runs: robust against other work on the machine.
+template <class F>
+double MinSeconds(F&& run, int repeats = 5)
+{
+    double best = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        run();
+        benchmark::ClobberMemory();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+// The vector kernel's speed-up over the scalar reference, both measured here.
+template <class V, class S>
+void SetRatio(benchmark::State& state, V&& vector, S&& scalar)
+{
+    state.counters["x scalar"] = MinSeconds(scalar) / MinSeconds(vector);
+}
+
 void SetPerPixel(benchmark::State& state)
 {
     state.counters["ns/pixel"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPixels,
@@ -82,6 +105,10 @@ void BM_Convert32(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     SetPerPixel(state);
+    if constexpr (kVector)
+        SetRatio(
+            state, [&] { ConvertSamples32(mode, in.data(), out.data(), kPixels, o, table->Data()); },
+            [&] { ConvertSamples32Scalar(mode, in.data(), out.data(), kPixels, o, table->Data()); });
 }
 BENCHMARK(BM_Convert32<true>)->Name("Convert32/vector")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Convert32<false>)->Name("Convert32/scalar")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
@@ -102,6 +129,10 @@ void BM_Convert16State(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     SetPerPixel(state);
+    if constexpr (kVector)
+        SetRatio(
+            state, [&] { ConvertSamples16(DisplayState, in.data(), out.data(), kPixels, o, table->Data()); },
+            [&] { ConvertSamples16Scalar(DisplayState, in.data(), out.data(), kPixels, o, table->Data()); });
 }
 BENCHMARK(BM_Convert16State<true>)->Name("Convert16State/vector")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Convert16State<false>)->Name("Convert16State/scalar")->Unit(benchmark::kMillisecond);
@@ -123,18 +154,19 @@ void BM_Polar(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     SetPerPixel(state);
+    if constexpr (kVector)
+        SetRatio(
+            state,
+            [&] {
+                const float s = FindPolarScale(z.data(), kPixels, 127.0f, nullptr);
+                ConvertToPolar(z.data(), out.data(), kPixels, 127.0f, s);
+            },
+            [&] { PolarTwoPassReference(z.data(), out.data(), kPixels, 127.0f); });
 }
 BENCHMARK(BM_Polar<true>)->Name("Polar/vector")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Polar<false>)->Name("Polar/scalar")->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace ond
-
 // ---- whole view: recomputation and frames -----------------------------------
-
-
-namespace ond {
-namespace {
 
 // A window that drops published frames, so only the view's own work counts.
 class NullWindow : public ViewWindow {

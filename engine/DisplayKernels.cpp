@@ -15,7 +15,7 @@ std::int32_t ClampIndex(std::int32_t i) { return i < 0 ? 0 : (i > 1023 ? 1023 : 
 std::int32_t RoundInto(float x, float lo, float hi)
 {
     x = x < lo ? lo : (x > hi ? hi : x);
-    return static_cast<std::int32_t>(std::nearbyint(x));
+    return static_cast<std::int32_t>(std::lrint(x));
 }
 
 float IntensityValue(float m, float invRange, float range)
