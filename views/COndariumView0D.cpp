@@ -5,6 +5,8 @@
 #include "model/Konfiguration.h"
 #include "views/ObserverPainter.h"
 
+#include <QImage>
+
 namespace ond {
 
 COndariumView0D::COndariumView0D(COndariumDoc& document, ViewWindow& win)
@@ -35,9 +37,18 @@ void COndariumView0D::Paint(Canvas& canvas, unsigned mode)
     ObserverPainter::Paint0D(canvas, frame, sample, *sineTable);
 }
 
-void COndariumView0D::DrawState(DrawContext& context) { Paint(context.GetCanvas(), DisplayState); }
-void COndariumView0D::DrawAmplitude(DrawContext& context) { Paint(context.GetCanvas(), DisplayAmplitude); }
-void COndariumView0D::DrawIntensity(DrawContext& context) { Paint(context.GetCanvas(), DisplayIntensity); }
-void COndariumView0D::DrawPhaseShift(DrawContext& context) { Paint(context.GetCanvas(), DisplayPhase); }
+void COndariumView0D::PaintInto(DrawContext& context, unsigned mode)
+{
+    // A window of no area (minimised, or 0 pixels high) has no back buffer to
+    // paint on.
+    if (context.Image().isNull())
+        return;
+    Paint(context.GetCanvas(), mode);
+}
+
+void COndariumView0D::DrawState(DrawContext& context) { PaintInto(context, DisplayState); }
+void COndariumView0D::DrawAmplitude(DrawContext& context) { PaintInto(context, DisplayAmplitude); }
+void COndariumView0D::DrawIntensity(DrawContext& context) { PaintInto(context, DisplayIntensity); }
+void COndariumView0D::DrawPhaseShift(DrawContext& context) { PaintInto(context, DisplayPhase); }
 
 } // namespace ond

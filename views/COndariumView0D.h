@@ -24,6 +24,9 @@ protected:
     void DrawAmplitude(DrawContext& context) override;
     void DrawIntensity(DrawContext& context) override;
     void DrawPhaseShift(DrawContext& context) override;
+
+private:
+    void PaintInto(DrawContext& context, unsigned mode);
 };
 
 } // namespace ond

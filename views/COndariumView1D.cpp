@@ -5,6 +5,8 @@
 #include "model/Konfiguration.h"
 #include "views/ObserverPainter.h"
 
+#include <QImage>
+
 namespace ond {
 
 COndariumView1D::COndariumView1D(COndariumDoc& document, ViewWindow& win)
@@ -34,9 +36,18 @@ void COndariumView1D::Paint(Canvas& canvas, unsigned mode)
     ObserverPainter::Paint1D(canvas, frame, displaySamples, *sineTable);
 }
 
-void COndariumView1D::DrawState(DrawContext& context) { Paint(context.GetCanvas(), DisplayState); }
-void COndariumView1D::DrawAmplitude(DrawContext& context) { Paint(context.GetCanvas(), DisplayAmplitude); }
-void COndariumView1D::DrawIntensity(DrawContext& context) { Paint(context.GetCanvas(), DisplayIntensity); }
-void COndariumView1D::DrawPhaseShift(DrawContext& context) { Paint(context.GetCanvas(), DisplayPhase); }
+void COndariumView1D::PaintInto(DrawContext& context, unsigned mode)
+{
+    // A window of no area (minimised, or 0 pixels high) has no back buffer to
+    // paint on.
+    if (context.Image().isNull())
+        return;
+    Paint(context.GetCanvas(), mode);
+}
+
+void COndariumView1D::DrawState(DrawContext& context) { PaintInto(context, DisplayState); }
+void COndariumView1D::DrawAmplitude(DrawContext& context) { PaintInto(context, DisplayAmplitude); }
+void COndariumView1D::DrawIntensity(DrawContext& context) { PaintInto(context, DisplayIntensity); }
+void COndariumView1D::DrawPhaseShift(DrawContext& context) { PaintInto(context, DisplayPhase); }
 
 } // namespace ond
