@@ -47,6 +47,14 @@ std::vector<std::uint8_t> EncodePng(const QImage& image)
 
 int Run(const RenderOptions& options)
 {
+    // Installed before the document exists and removed after it is gone, so
+    // its worker thread never sees a shell that has been destroyed.
+    CliShell shell(isatty(STDERR_FILENO) != 0);
+    struct ShellScope {
+        Shell* previous;
+        ~ShellScope() { SetShell(previous); }
+    } scope{SetShell(&shell)};
+
     std::unique_ptr<COndariumDoc> doc;
     if (options.scene.empty()) {
         doc = std::make_unique<COndariumDoc>();
@@ -62,8 +70,6 @@ int Run(const RenderOptions& options)
 
     bool ok = true;
     if (options.WantsPicture()) {
-        CliShell shell(isatty(STDERR_FILENO) != 0);
-        Shell* previous = SetShell(&shell);
         StubWindow window(options.width, options.height, options.depth);
         QImage picture;
         std::vector<std::uint8_t> npy;
@@ -84,7 +90,6 @@ int Run(const RenderOptions& options)
             if (!options.phasors.empty())
                 npy = NpyWriter::Encode(view.GetTotalField(), options.height, options.width);
         }
-        SetShell(previous);
 
         if (!options.png.empty()) {
             const std::vector<std::uint8_t> png = EncodePng(picture);

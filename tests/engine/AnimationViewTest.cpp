@@ -292,7 +292,10 @@ TEST_F(ViewFixture, QueuedExcitersMakeTheViewStaleAndAreReplacedByTheScene)
 
 TEST_F(ViewFixture, ProgressRunsFromZeroToOneHundred)
 {
-    ProgressShell shell;
+    // Outlives every document: a worker may still be inside a call when the
+    // shell is swapped back.
+    static ProgressShell shell;
+    shell.percents.clear();
     Shell* previous = SetShell(&shell);
     AddPoint(1.0f, 0.0f);
     AddPoint(1.0f, 0.0f);
