@@ -317,6 +317,35 @@ TEST_F(ApplicationTest, EndingTheProgramAsksAndCancelKeepsItRunning)
     EXPECT_EQ(app->Document(), nullptr);
 }
 
+TEST_F(ApplicationTest, AFailedSaveSaysWhyAndKeepsTheSceneModified)
+{
+    Doc().SetModified();
+    prompts.saveName = SavePath(QStringLiteral("no-such-folder/scene.onx"));
+    EXPECT_TRUE(app->ExecuteCommand(FileSave));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_FALSE(prompts.messages[0].isEmpty());
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().GetTitle(), "Didavu 2D1");
+    EXPECT_TRUE(app->RecentFiles().Entries().isEmpty());
+
+    // Closing asks, "Ja" tries to save, the failure cancels the close.
+    prompts.answers = {Answer::Yes};
+    COndariumDoc* doc = app->Document();
+    EXPECT_FALSE(app->CloseCurrentDocument());
+    EXPECT_EQ(app->Document(), doc);
+}
+
+TEST_F(ApplicationTest, ClosingARunningSceneEndsCleanly)
+{
+    Doc().AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{1, 1}));
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{2, 2}), ObserverViewKind::View0D);
+    app->ExecuteCommand(RunForward);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    prompts.answers = {Answer::No};
+    EXPECT_TRUE(app->CloseCurrentDocument());
+    EXPECT_EQ(app->Document(), nullptr);
+}
+
 TEST_F(ApplicationTest, FrameRateTextChangesOnlyOnRequest)
 {
     CMainFrame* frame = app->MainFrame();
