@@ -86,10 +86,9 @@ TEST_F(GLViewFixture, RendersAOneExciterSceneIntoAPictureThatIsNotUniform)
 {
     widget->resize(240, 180);
     widget->show();
-    // The first frame may come before the context exists; ask again until a
-    // mesh has been painted.
-    ASSERT_TRUE(RunUntil([&] { return view->PaintedFrames() > 0; }, 5000,
-                         [&] { doc->UpdateAllViews(nullptr, HintRedraw); }));
+    // Showing the window alone brings the first picture: the stopped worker
+    // is woken again once the context exists.
+    ASSERT_TRUE(RunUntil([&] { return view->PaintedFrames() > 0; }, 5000));
     EXPECT_TRUE(view->HasContext());
     EXPECT_DOUBLE_EQ(view->GetAspectRatio(), 240.0 / 180.0);
 
