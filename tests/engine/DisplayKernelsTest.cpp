@@ -2,6 +2,7 @@
 #include "engine/SineTable.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <cmath>
 #include <cstring>
@@ -250,6 +251,59 @@ TEST(PolarConversion, SinglePointSourceFieldIsFlat)
     }
     for (const auto& s : SplitForm(z, 127.0f))
         ASSERT_NEAR(s.magnitude, 127.0f, 127.0f * 1e-6f);
+}
+
+} // namespace
+} // namespace ond
+
+namespace ond {
+namespace {
+
+// Every SIMD target compiled in (as far as this CPU runs it) must give the
+// reference's results, not just the one the dispatcher picks here.
+TEST(DisplayKernels, EveryCompiledTargetMatchesTheReference)
+{
+    const auto table = SineTable::Acquire();
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> mag(0.0f, 127.0f);
+    std::uniform_int_distribution<int> idx(0, 1023);
+    std::normal_distribution<float> g(0.0f, 2.0f);
+    std::vector<DisplaySample> in(1031);
+    for (auto& s : in)
+        s = {idx(rng), mag(rng)};
+    in[7].magnitude = kNaN;
+    std::vector<Phasor> z(1031);
+    for (auto& p : z)
+        p = {g(rng), g(rng)};
+    z[0] = {0.0f, 0.0f};
+    z[1] = {-1.0f, 0.0f};
+    z[2] = {0.0f, -1.0f};
+    z[3] = {kInf, 1.0f};
+
+    std::vector<std::uint32_t> ref32(in.size());
+    std::vector<std::uint16_t> ref16(in.size());
+    std::vector<DisplaySample> refPolar(z.size());
+    PolarTwoPassReference(z.data(), refPolar.data(), z.size(), 127.0f);
+
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        for (unsigned mode = 0; mode < 4; ++mode) {
+            std::vector<std::uint32_t> a(in.size());
+            std::vector<std::uint16_t> b(in.size());
+            ConvertSamples32(mode, in.data(), a.data(), in.size(), 300, table->Data(), 0xFF000000u);
+            ConvertSamples32Scalar(mode, in.data(), ref32.data(), in.size(), 300, table->Data(), 0xFF000000u);
+            EXPECT_EQ(a, ref32) << hwy::TargetName(target) << " mode " << mode;
+            ConvertSamples16(mode, in.data(), b.data(), in.size(), 300, table->Data());
+            ConvertSamples16Scalar(mode, in.data(), ref16.data(), in.size(), 300, table->Data());
+            EXPECT_EQ(b, ref16) << hwy::TargetName(target) << " mode " << mode;
+        }
+        std::ptrdiff_t last = -2;
+        const float s = FindPolarScale(z.data(), z.size(), 127.0f, &last);
+        std::vector<DisplaySample> polar(z.size());
+        ConvertToPolar(z.data(), polar.data(), z.size(), 127.0f, s);
+        EXPECT_TRUE(SameSamples(polar, refPolar)) << hwy::TargetName(target);
+    }
+    hwy::SetSupportedTargetsForTest(0);
 }
 
 } // namespace
