@@ -180,19 +180,20 @@ HWY_INLINE V Length(V x, V y) { return hn::Sqrt(hn::MulAdd(x, x, hn::Mul(y, y)))
 // sqrt(wavelength)·r^-1/2 from the reciprocal square root estimate and one
 // Newton step (relative error about 1e-7) keeps the division and the second
 // square root, the slowest instructions of the loop, out of it.
-HWY_INLINE V Damping(D d, V r, float wavelength)
+HWY_INLINE V Damping(D d, V r, float wavelength, float sqrtWavelength)
 {
     const V lam = hn::Set(d, wavelength);
     // Where r is below the wavelength the factor is not used; keep it finite anyway.
     const V safeR = hn::Max(r, lam);
 #if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
     // The portable estimate is too coarse for a single Newton step.
+    (void)sqrtWavelength;
     const V g = hn::Sqrt(hn::Div(lam, safeR));
 #else
     const V y0 = hn::ApproximateReciprocalSqrt(safeR);
     const V halfR = hn::Mul(safeR, hn::Set(d, 0.5f));
     const V y1 = hn::Mul(y0, hn::NegMulAdd(halfR, hn::Mul(y0, y0), hn::Set(d, 1.5f)));
-    const V g = hn::Mul(y1, hn::Set(d, std::sqrt(wavelength)));
+    const V g = hn::Mul(y1, hn::Set(d, sqrtWavelength));
 #endif
     return hn::IfThenElse(hn::Lt(r, lam), hn::Set(d, 1.0f), g);
 }
@@ -279,10 +280,11 @@ void AddPointWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, cons
     const PhaseTurns phase(src.waveNumber, src.phaseShift);
     const float amplitude = src.amplitude;
     const float wavelength = src.wavelength;
+    const float sqrtWavelength = std::sqrt(std::max(wavelength, 0.0f));
     if (src.damped) {
         ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
             const V r = Length(x, y);
-            amp = hn::Mul(hn::Set(d, amplitude), Damping(d, r, wavelength));
+            amp = hn::Mul(hn::Set(d, amplitude), Damping(d, r, wavelength, sqrtWavelength));
             turns = phase.Of(d, r);
         });
     } else {
@@ -312,6 +314,7 @@ void AddSegmentWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, co
     const PhaseTurns phase(src.waveNumber, src.phaseShift);
     const float amplitude = src.amplitude;
     const float wavelength = src.wavelength;
+    const float sqrtWavelength = std::sqrt(std::max(wavelength, 0.0f));
     const float invWavelength = std::isfinite(src.inverseWavelength) ? src.inverseWavelength : 0.0f;
     // A longer segment has no meaning on a float scene; the clamp keeps
     // p·D and the squares of the interpolation offsets finite.
@@ -356,7 +359,7 @@ void AddSegmentWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, co
             const auto tiny = hn::Lt(half, hn::Set(d, 1e-6f));
             V term = hn::IfThenElse(tiny, one, hn::Div(s, hn::IfThenElse(tiny, one, half)));
             if constexpr (decltype(dampedTag)::value)
-                term = hn::Mul(term, Damping(d, r, wavelength));
+                term = hn::Mul(term, Damping(d, r, wavelength, sqrtWavelength));
             directivity = hn::Add(directivity, term);
         }
         amp = hn::Mul(hn::Set(d, amplitude * weight), directivity);
