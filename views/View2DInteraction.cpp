@@ -200,11 +200,15 @@ void View2DInteraction::MouseMove(PixelPoint p)
             doc.MoveMovingExciters(D.x, D.y);
         }
         break;
-    case PanTool:
+    case PanTool: {
+        // The plane starts to follow once the pointer leaves the pick radius,
+        // and then from where it was pressed, so it stays under the pointer.
+        const bool wasDragged = dragged;
         UpdateDragged(p);
         if (dragged)
-            Pan(D);
+            Pan(wasDragged ? D : Difference(Q, S));
         break;
+    }
     default: break;
     }
 }
@@ -243,13 +247,15 @@ void View2DInteraction::LeftButtonUp(PixelPoint p)
             doc.SelectObject(hit, false);
         break;
     }
-    case PanTool:
+    case PanTool: {
+        const bool wasDragged = dragged;
         UpdateDragged(p);
         if (dragged)
-            Pan(Difference(R, L));
+            Pan(Difference(R, wasDragged ? L : S));
         else
             ZoomAbout(L, 1.0f);
         break;
+    }
     case ZoomTool:
         if (dragged)
             ZoomToRectangle(S, R);
