@@ -116,6 +116,14 @@ Objekt* View2DInteraction::HitTest(ScenePoint p, const Konfiguration2D& config) 
     return nullptr;
 }
 
+void View2DInteraction::EndGesturesWithoutButtons(bool leftHeld, bool rightHeld)
+{
+    if (gestureTool >= 0 && capture != Capture::Right && !leftHeld)
+        LeftButtonUp(lastPoint);
+    if (capture == Capture::Right && !rightHeld)
+        GiveBackCapture();
+}
+
 // --- Left button --------------------------------------------------------------------
 
 void View2DInteraction::LeftButtonDown(PixelPoint p, int keyState)

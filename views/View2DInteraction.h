@@ -40,6 +40,13 @@ public:
     void RightButtonDown(PixelPoint p);
     void RightButtonUp(PixelPoint p);
 
+    // Ends gestures whose button is no longer held although no release
+    // arrived (the window system can swallow one, e.g. when another window
+    // takes the mouse): an open placement or drag is finished where the
+    // pointer was last seen, a right-button zoom is dropped. Without this a
+    // lost release would leave the view deaf to every later press.
+    void EndGesturesWithoutButtons(bool leftHeld, bool rightHeld);
+
     // Moves the shown part of the plane so that it follows a pointer moved by d.
     void Pan(ScenePoint d);
     // Shows the rectangle spanned by a and b, enlarged along its short side

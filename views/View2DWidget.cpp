@@ -94,10 +94,16 @@ void View2DWidget::mousePressEvent(QMouseEvent* event)
     COndariumView2D* view = View2D();
     if (view == nullptr)
         return ViewHostWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    const bool leftHeld = (event->buttons() & Qt::LeftButton) != 0;
+    const bool rightHeld = (event->buttons() & Qt::RightButton) != 0;
+    if (event->button() == Qt::LeftButton) {
+        // A left press means the previous left gesture's release never came.
+        view->Interaction().EndGesturesWithoutButtons(false, rightHeld);
         view->OnLButtonDown(PixelOf(event), KeyStateOf(event));
-    else if (event->button() == Qt::RightButton)
+    } else if (event->button() == Qt::RightButton) {
+        view->Interaction().EndGesturesWithoutButtons(leftHeld, false);
         view->OnRButtonDown(PixelOf(event));
+    }
     event->accept();
 }
 

@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -465,6 +469,35 @@ TEST_F(View2DFixture, MovesWithoutAGestureChangeNothing)
     EXPECT_EQ(OnlyExciter(), nullptr);
 }
 
+TEST_F(View2DFixture, ALostReleaseDoesNotLeaveTheViewDeaf)
+{
+    Tool(PlacePointExciter);
+    Press(widget.get(), At(2, 1));
+    Move(widget.get(), At(3, 1));
+    // The release never arrives; the next press finishes the placement first.
+    Press(widget.get(), At(5, 2));
+    Release(widget.get(), At(5, 2));
+    std::lock_guard lock(doc->SceneLock());
+    ASSERT_EQ(doc->GetExciters().size(), 2u);
+    EXPECT_EQ(doc->GetExciters()[0]->GetReferencePoint(), (ScenePoint{3, 1}));
+    EXPECT_EQ(doc->GetExciters()[1]->GetReferencePoint(), (ScenePoint{5, 2}));
+    EXPECT_TRUE(doc->GetMovingExciters().empty());
+}
+
+TEST_F(View2DFixture, TheOtherButtonDuringAGestureStartsNothing)
+{
+    Tool(ZoomTool);
+    Press(widget.get(), At(2, 1));
+    // Right press and release while the left button is held.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(At(6, 3)), widget->mapToGlobal(QPointF(At(6, 3))),
+                      Qt::RightButton, Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.get(), &press);
+    Release(widget.get(), At(6, 3), Qt::RightButton);
+    ExpectShown({0, 0, 8, 4});
+    Release(widget.get(), At(2, 1));
+    ExpectShown({0, 0, 4, 2});
+}
+
 // --- Window sizes ------------------------------------------------------------------------
 
 TEST_F(View2DFixture, MainViewKeepsOriginAndScaleWhenResized)
@@ -512,6 +545,36 @@ TEST_F(View2DFixture, SectionViewShowsThePlacedRectangleThenKeepsCornerAndScale)
 
     // Closing the window takes the observer out of the scene.
     section.reset();
+    std::lock_guard lock(doc->SceneLock());
+    EXPECT_TRUE(doc->GetObservers().empty());
+}
+
+TEST_F(View2DFixture, SectionWindowOpenedInAnMdiAreaShowsThePlacedRectangle)
+{
+    // As the application opens it: made first, then put in a sub-window that
+    // gets its size and is shown.
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(900, 700);
+    main.show();
+    Beobachter* placed = doc->AddObserver(std::make_unique<BeobachterRechteck>(ScenePoint{1, 1}, ScenePoint{5, 3}),
+                                          ObserverViewKind::View2D);
+    View2DWidget* section = View2DWidget::CreateSection(*doc, placed);
+    ASSERT_NE(section, nullptr);
+    auto* frame = new QMdiSubWindow;
+    frame->setWidget(section);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    area->addSubWindow(frame);
+    frame->resize(480, 360);
+    frame->show();
+    QApplication::processEvents();
+    const auto* rect = dynamic_cast<const ObjektRechteck*>(placed);
+    EXPECT_FLOAT_EQ(rect->x1, 1);
+    EXPECT_FLOAT_EQ(rect->y1, 1);
+    EXPECT_FLOAT_EQ(rect->x2, 5);
+    EXPECT_FLOAT_EQ(rect->y2, 3);
+    delete frame;
     std::lock_guard lock(doc->SceneLock());
     EXPECT_TRUE(doc->GetObservers().empty());
 }
