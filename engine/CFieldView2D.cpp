@@ -101,8 +101,10 @@ void CFieldView2D::OnResize(int cx, int cy)
             if (unitsPerPixel != 0.0) {
                 rect->x2 = static_cast<float>(rect->x1 + cx * unitsPerPixel);
                 rect->y2 = static_cast<float>(rect->y1 + cy * unitsPerPixel);
-                shownWidth = cx;
             }
+            // A section first seen at no size is shown whole in the new size,
+            // which sets its scale from then on.
+            shownWidth = cx;
         }
     }
     OnSize();

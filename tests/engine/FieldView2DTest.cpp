@@ -94,6 +94,22 @@ TEST(SectionView, ShowsItsRectangleAndKeepsTopLeftAndScaleOnResize)
     ExpectShows(view, {1, 1, 3, 2.5f});
 }
 
+TEST(SectionView, OpenedAtNoSizeShowsItsWholeRectangleAtTheFirstSize)
+{
+    COndariumDoc doc;
+    StubWindow window(0, 0);
+    CFieldView2D view(doc, window, CFieldView2D::Kind::Section);
+    Beobachter* o = doc.AddObserver(std::make_unique<PlainRectObserver>(ScenePoint{1, 1}, ScenePoint{5, 3}),
+                                    ObserverViewKind::View2D);
+    view.AttachObserver(o);
+    window.Resize(400, 200);
+    view.OnResize(400, 200);
+    ExpectShows(view, {1, 1, 5, 3});
+    window.Resize(200, 200);
+    view.OnResize(200, 200);
+    ExpectShows(view, {1, 1, 3, 3});
+}
+
 TEST(MainView, IgnoresObserversOfTheScene)
 {
     COndariumDoc doc;
