@@ -210,6 +210,43 @@ TEST_F(ViewFixture, CommittedDragBecomesStaticWithoutRecomputing)
     EXPECT_TRUE(view->IsUpToDate());
 }
 
+TEST_F(ViewFixture, DragFramesAddOnlyTheMovingExcitersToTheKeptStaticSum)
+{
+    AddPoint(1.0f, 0.0f);
+    AddPoint(0.5f, 1.0f);
+    view->OnDraw();
+    Frame();
+    ASSERT_EQ(observer->calls.load(), 2);
+    const std::vector<Phasor> staticSum(view->GetStaticField().begin(), view->GetStaticField().end());
+
+    for (float x : {1.0f, 2.0f}) {
+        std::vector<std::unique_ptr<Erreger>> moving;
+        moving.push_back(std::make_unique<ErregerPunkt>(0, 2.0f, x, ScenePoint{x, 1.0f}));
+        doc.SetMovingExciters(std::move(moving));
+        view->OnUpdate(nullptr, HintMovingChanged, nullptr);
+        Frame();
+    }
+    EXPECT_EQ(observer->calls.load(), 4) << "one pass per drag frame";
+    const auto total = view->GetTotalField();
+    for (std::size_t k = 0; k < total.size(); k += 97) {
+        const double a = 2.0 + k / 1000.0; // the last moving exciter's phase shift 2
+        ASSERT_NEAR(total[k].re, staticSum[k].re + 2.0 * std::cos(a), 1e-5);
+        ASSERT_NEAR(view->GetStaticField()[k].re, staticSum[k].re, 0.0);
+    }
+    float largest = 0.0f;
+    for (const auto& s : view->GetDisplaySamples())
+        largest = std::max(largest, s.magnitude);
+    EXPECT_NEAR(largest, 127.0f, 1e-3f) << "normalised with the moving exciters";
+
+    // A queued change of the scene makes the next one complete again.
+    ErregerPunkt removed(0, -1.0f, 0.0f, {1.0f, 1.0f});
+    ExciterList list{&removed};
+    view->OnUpdate(nullptr, HintAddExciters, &list);
+    view->OnUpdate(nullptr, HintMovingChanged, nullptr);
+    Frame();
+    EXPECT_EQ(observer->calls.load(), 7);
+}
+
 TEST_F(ViewFixture, ResizeDuringRecomputationRestartsWithTheNewSize)
 {
     AddPoint(1.0f, 0.0f);
