@@ -17,6 +17,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -407,7 +408,10 @@ INSTANTIATE_TEST_SUITE_P(Depths, DepthTest,
                          ::testing::Values(DepthCase{32, 127.0f, QImage::Format_RGB32},
                                            DepthCase{16, 15.0f, QImage::Format_RGB16},
                                            DepthCase{8, 127.0f, QImage::Format_RGB32},
-                                           DepthCase{24, 127.0f, QImage::Format_RGB32}));
+                                           DepthCase{24, 127.0f, QImage::Format_RGB32}),
+                         [](const ::testing::TestParamInfo<DepthCase>& info) {
+                             return "Bits" + std::to_string(info.param.depth);
+                         });
 
 TEST(AnimationViewLifecycle, ClosingTheViewRemovesItsObserverFromTheScene)
 {

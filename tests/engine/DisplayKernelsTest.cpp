@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace ond {
@@ -79,7 +80,13 @@ TEST_P(RampTest, BothPathsGiveThePixelOfTheRule)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pixels, RampTest, ::testing::ValuesIn(kRampCases));
+std::string RampCaseName(const ::testing::TestParamInfo<RampCase>& info)
+{
+    static const char* const modes[] = {"State", "Amplitude", "Intensity", "Phase"};
+    return std::string(modes[info.param.mode]) + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, RampTest, ::testing::ValuesIn(kRampCases), RampCaseName);
 
 TEST(StateTimeOffset, TruncatesTheTurnAndWraps)
 {
