@@ -47,9 +47,8 @@ void CMSDIWinApp::CreateMainFrame()
 std::vector<CMSDIViewFrame*> CMSDIWinApp::ObserverFrames() const
 {
     std::vector<CMSDIViewFrame*> frames;
-    for (const auto& f : observerFrames_)
-        if (f)
-            frames.push_back(f.data());
+    for (const ObserverFrame& f : observerFrames_)
+        frames.push_back(f.frame);
     return frames;
 }
 
@@ -103,10 +102,10 @@ void CMSDIWinApp::DestroyScene()
     // Every view goes before the document: the observer views hand their
     // observers back to it as they die, and the document's worker must not
     // broadcast to a view that no longer exists.
-    std::vector<QPointer<CMSDIViewFrame>> observers = std::move(observerFrames_);
+    std::vector<ObserverFrame> observers = std::move(observerFrames_);
     observerFrames_.clear();
-    for (auto& f : observers)
-        delete f.data();
+    for (const ObserverFrame& f : observers)
+        delete f.frame;
     if (CMSDIFrame* frame = sceneFrame_.data()) {
         sceneFrame_ = nullptr;
         frame->AllowClose();
@@ -188,7 +187,7 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
     CreatedView created = CViewFactory::Create(view, doc, observer, nullptr);
     auto* frame = new CMSDIViewFrame(*t, created.widget, created.commands);
     frame->setWindowIcon(mainFrame_->windowIcon());
-    observerFrames_.emplace_back(frame);
+    observerFrames_.push_back({frame, frame});
     connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     mainFrame_->MdiArea()->addSubWindow(frame);
     frame->resize(view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240) : QSize(480, 360));
@@ -201,10 +200,9 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
 
 void CMSDIWinApp::OnFrameDestroyed(QObject* gone)
 {
-    // A widget announces its end before its QPointers let go of it.
-    std::erase_if(observerFrames_, [gone](const QPointer<CMSDIViewFrame>& f) {
-        return f.isNull() || static_cast<QObject*>(f.data()) == gone;
-    });
+    // Only the QObject part of a dying window is left: compare addresses as
+    // QObjects, taken while the window was whole.
+    std::erase_if(observerFrames_, [gone](const ObserverFrame& f) { return f.object == gone; });
     UpdateWindowTitles();
     UpdateMenu();
 }
@@ -238,7 +236,7 @@ QMdiSubWindow* CMSDIWinApp::ActiveSceneFrame() const
     QMdiSubWindow* current = mainFrame_->MdiArea()->currentSubWindow();
     if (current && (current == sceneFrame_.data() ||
                     std::any_of(observerFrames_.begin(), observerFrames_.end(),
-                                [current](const auto& f) { return f.data() == current; })))
+                                [current](const ObserverFrame& f) { return f.frame == current; })))
         return current;
     return sceneFrame_.data();
 }

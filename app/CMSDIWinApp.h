@@ -87,7 +87,12 @@ private:
     std::unique_ptr<COndariumDoc> doc_;
     std::unique_ptr<CSceneCommands> docCommands_;
     QPointer<CMSDIFrame> sceneFrame_;
-    std::vector<QPointer<CMSDIViewFrame>> observerFrames_;
+    // The living observer windows; each leaves the list as it is destroyed.
+    struct ObserverFrame {
+        QObject* object;
+        CMSDIViewFrame* frame;
+    };
+    std::vector<ObserverFrame> observerFrames_;
     CRecentFileList recent_;
 };
 

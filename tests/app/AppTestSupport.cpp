@@ -39,3 +39,7 @@ CUserPrompts::Answer ScriptedPrompts::AskYesNoCancel(QWidget*, const QString& te
 }
 
 } // namespace ond::test
+
+// Fontconfig keeps its caches for the life of the process; the first widget
+// that lays out text makes them. Not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
