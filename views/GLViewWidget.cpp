@@ -22,8 +22,10 @@ GLViewWidget::~GLViewWidget()
 {
     // Teardown first: it waits for a running frame, which may still ask this
     // widget for a repaint.
-    if (view_)
+    if (view_) {
         view_->OnContextLost();
+        view_->OnDestroy();
+    }
     view_.reset();
 }
 
@@ -38,7 +40,9 @@ void GLViewWidget::SetView(std::unique_ptr<CGLEnabledView> view)
 
 ClientRect GLViewWidget::GetClientRect() const { return {0, 0, width_.load(), height_.load()}; }
 
-void GLViewWidget::PublishFrame(const QImage&)
+void GLViewWidget::PublishFrame(const QImage&) { RequestRepaint(); }
+
+void GLViewWidget::RequestRepaint()
 {
     ++requests_;
     if (!repaintQueued_.exchange(true))

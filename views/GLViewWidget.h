@@ -4,7 +4,9 @@
 // the mouse and shows the four-headed arrow cursor. Frames ask for a repaint
 // through PublishFrame (the image is ignored: the view keeps what it draws).
 //
-// Make it only when GlProbe::Available() says OpenGL works.
+// Make it only when GlProbe::Available() says OpenGL works. Make the view
+// with Window(), which stays intact until the view is torn down (see
+// ViewHostWidget).
 
 #include <QOpenGLWidget>
 
@@ -23,7 +25,8 @@ public:
     explicit GLViewWidget(QWidget* parent = nullptr);
     ~GLViewWidget() override;
 
-    // Takes the view (made with this widget as its window), adopts its pixel
+    ViewWindow& Window() { return hostWindow_; }
+    // Takes the view (made with Window() as its window), adopts its pixel
     // format and adds the view to its document's broadcast list.
     void SetView(std::unique_ptr<CGLEnabledView> view);
     CGLEnabledView* GetView() const { return view_.get(); }
@@ -44,13 +47,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    class HostWindow final : public ViewWindow {
+    public:
+        explicit HostWindow(GLViewWidget& host) : host_(host) {}
+        ClientRect GetClientRect() const override { return {0, 0, host_.width_.load(), host_.height_.load()}; }
+        void PublishFrame(const QImage&) override { host_.RequestRepaint(); }
+
+    private:
+        GLViewWidget& host_;
+    };
+
     void ContextAboutToGo();
+    void RequestRepaint();
 
     std::unique_ptr<CGLEnabledView> view_;
     std::atomic<int> width_{0};
     std::atomic<int> height_{0};
     std::atomic<bool> repaintQueued_{false};
     std::atomic<int> requests_{0};
+    HostWindow hostWindow_{*this};
 };
 
 } // namespace ond

@@ -18,7 +18,7 @@ template <class ViewClass>
 QWidget* MakeHosted(COndariumDoc& doc, Beobachter* observer, QWidget* parent)
 {
     auto* host = new ViewHostWidget(parent);
-    auto view = std::make_unique<ViewClass>(doc, *host);
+    auto view = std::make_unique<ViewClass>(doc, host->Window());
     if (view->AttachObserver(observer) != observer) {
         view.reset();
         delete host;
@@ -32,7 +32,7 @@ QWidget* Make3D(COndariumDoc& doc, Beobachter* observer, QWidget* parent)
 {
     if (GlProbe::Available()) {
         auto* host = new GLViewWidget(parent);
-        auto view = std::make_unique<COndariumView3D>(doc, *host);
+        auto view = std::make_unique<COndariumView3D>(doc, host->Window());
         if (view->AttachObserver(observer) != observer) {
             delete host;
             return nullptr;

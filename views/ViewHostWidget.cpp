@@ -40,9 +40,15 @@ ViewHostWidget::ViewHostWidget(QWidget* parent) : QWidget(parent)
     depth_ = depth() == 16 ? 16 : 32;
 }
 
-ViewHostWidget::~ViewHostWidget()
+ViewHostWidget::~ViewHostWidget() { DestroyView(); }
+
+void ViewHostWidget::DestroyView()
 {
-    // The view's teardown needs this window alive (a last frame may publish).
+    if (!view_)
+        return;
+    // Teardown before destruction: no frame runs on the view (or reaches this
+    // window) once its destructors begin.
+    view_->OnDestroy();
     view_.reset();
 }
 
@@ -53,9 +59,11 @@ void ViewHostWidget::SetView(std::unique_ptr<CAnimationView> view)
         view_->AttachToDocument();
 }
 
-ClientRect ViewHostWidget::GetClientRect() const { return {0, 0, width_.load(), height_.load()}; }
+ClientRect ViewHostWidget::GetClientRect() const { return ClientRectNow(); }
 
-void ViewHostWidget::PublishFrame(const QImage& image)
+void ViewHostWidget::PublishFrame(const QImage& image) { Publish(image); }
+
+void ViewHostWidget::Publish(const QImage& image)
 {
     {
         std::lock_guard lock(frameLock_);

@@ -6,9 +6,12 @@
 // draws the last image and nothing else.
 //
 // The widget owns its view. It creates nothing itself: the creator makes the
-// view with this widget as its window and hands it over with SetView.
-// Destroying the widget destroys the view first, whose teardown waits for a
-// running frame and gives the view's observer back to the document.
+// view with Window() as its window and hands it over with SetView.
+// Destroying the widget tears the view down first (waiting for a running
+// frame, giving the view's observer back to the document), then destroys it.
+// Window() rather than the widget itself: a frame that is still running while
+// the widget's destructors run then calls into an object that is fully intact
+// until the view is gone (the widget itself is partly destroyed by then).
 //
 // A paint request reaches the view (OnDraw: repaint and wake the worker) only
 // when the window is shown or resized, never for the repaints that published
@@ -36,12 +39,17 @@ public:
     explicit ViewHostWidget(QWidget* parent = nullptr);
     ~ViewHostWidget() override;
 
-    // Takes the view (made with this widget as its window) and adds it to its
+    // The window to make the hosted view with.
+    ViewWindow& Window() { return hostWindow_; }
+    // Takes the view (made with Window() as its window) and adds it to its
     // document's broadcast list.
     void SetView(std::unique_ptr<CAnimationView> view);
     CAnimationView* GetView() const { return view_.get(); }
+    // Tears the view down and destroys it; the destructor does it at the
+    // latest. Derived widgets call it first thing in their destructor.
+    void DestroyView();
 
-    // --- ViewWindow (any thread) ---
+    // --- ViewWindow (any thread), the same as Window() ---
     ClientRect GetClientRect() const override;
     int GetDisplayDepth() const override { return depth_.load(); }
     void PublishFrame(const QImage& image) override;
@@ -59,6 +67,26 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Forwards to the widget without touching its virtual functions from
+    // other threads.
+    class HostWindow final : public ViewWindow {
+    public:
+        explicit HostWindow(ViewHostWidget& host) : host_(host) {}
+        ClientRect GetClientRect() const override { return host_.ClientRectNow(); }
+        int GetDisplayDepth() const override { return host_.depth_.load(); }
+        void PublishFrame(const QImage& image) override { host_.Publish(image); }
+        // User-interface thread only.
+        void SetCursor(CursorKind kind) override { host_.SetCursor(kind); }
+        void CaptureMouse() override { host_.CaptureMouse(); }
+        void ReleaseMouse() override { host_.ReleaseMouse(); }
+
+    private:
+        ViewHostWidget& host_;
+    };
+
+    ClientRect ClientRectNow() const { return {0, 0, width_.load(), height_.load()}; }
+    void Publish(const QImage& image);
+
     std::unique_ptr<CAnimationView> view_;
     std::atomic<int> width_{0};
     std::atomic<int> height_{0};
@@ -67,6 +95,7 @@ private:
     QImage frame_;
     int published_ = 0;
     std::atomic<bool> repaintQueued_{false};
+    HostWindow hostWindow_{*this};
 };
 
 } // namespace ond
