@@ -95,9 +95,10 @@ void COndariumView3D::Frame3D()
     markersBuilding.Clear();
     DrawSceneObjects(markersBuilding);
     {
-        std::lock_guard shownGuard(shownLock);
-        shown.Swap(building);
-        std::swap(shownMarkers, markersBuilding);
+        std::lock_guard handOver(handOverLock);
+        handedOver.Swap(building);
+        std::swap(handedOverMarkers, markersBuilding);
+        fresh = true;
     }
     ++builtFrames;
     // The "copy to the window": the widget repaints with the new arrays.
@@ -120,14 +121,14 @@ void COndariumView3D::DrawSceneObjects(Gl3D& gl)
 
 MeshBuilder3D COndariumView3D::ShownMesh() const
 {
-    std::lock_guard lock(shownLock);
-    return shown;
+    std::lock_guard lock(handOverLock);
+    return fresh ? handedOver : painting;
 }
 
 RecordingGl3D COndariumView3D::ShownMarkers() const
 {
-    std::lock_guard lock(shownLock);
-    return shownMarkers;
+    std::lock_guard lock(handOverLock);
+    return fresh ? handedOverMarkers : paintingMarkers;
 }
 
 void COndariumView3D::SetUpScene()
@@ -144,12 +145,19 @@ void COndariumView3D::PaintGL()
 {
     if (!contextReady)
         return;
-    std::lock_guard lock(shownLock);
+    {
+        std::lock_guard lock(handOverLock);
+        if (fresh) {
+            painting.Swap(handedOver);
+            std::swap(paintingMarkers, handedOverMarkers);
+            fresh = false;
+        }
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepth(1.0);
-    if (shown.Empty()) {
+    if (painting.Empty()) {
         glFinish();
         return;
     }
@@ -173,9 +181,9 @@ void COndariumView3D::PaintGL()
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, material);
     glEnable(GL_LIGHTING);
 
-    DrawMesh(shown);
+    DrawMesh(painting);
     GlSink3D sink;
-    sink.Replay(shownMarkers);
+    sink.Replay(paintingMarkers);
 
     glPopMatrix();
     glFinish();

@@ -5,11 +5,12 @@
 //
 // Threads. A frame (worker, or the user-interface thread for hints 1 and 2)
 // recomputes under drawLock, builds the mesh and collects the markers into
-// its own arrays, then swaps them under shownLock with the arrays PaintGL
-// draws, and asks the window to repaint. PaintGL (user-interface thread)
-// holds only shownLock, so the user interface never waits for a
-// recomputation. The mouse handlers change the angles without any lock; a
-// paint reads each angle once.
+// its own arrays, then hands them over under handOverLock. PaintGL
+// (user-interface thread) takes the newest arrays under that lock and draws
+// them after releasing it: three sets of arrays rotate, so neither side ever
+// waits for the other's work, whether a recomputation or a slow software
+// rasteriser. The mouse handlers change the angles without any lock; a paint
+// reads each angle once.
 
 #include <atomic>
 #include <mutex>
@@ -48,7 +49,8 @@ public:
     void DrawSceneObjects(Gl3D& gl);
     const Konfiguration3D& GetTarget3D() const;
 
-    // What the next paint draws (copies, for tests).
+    // The newest mesh and markers, handed over or already painted (copies;
+    // user-interface thread, for tests).
     MeshBuilder3D ShownMesh() const;
     RecordingGl3D ShownMarkers() const;
     int BuiltFrames() const { return builtFrames.load(); }
@@ -66,9 +68,12 @@ private:
 
     MeshBuilder3D building;      // under drawLock
     RecordingGl3D markersBuilding; // under drawLock
-    mutable std::mutex shownLock;
-    MeshBuilder3D shown;         // under shownLock
-    RecordingGl3D shownMarkers;  // under shownLock
+    mutable std::mutex handOverLock;
+    MeshBuilder3D handedOver;       // under handOverLock
+    RecordingGl3D handedOverMarkers; // under handOverLock
+    bool fresh = false;             // under handOverLock: handedOver is newer than painting
+    MeshBuilder3D painting;         // user-interface thread
+    RecordingGl3D paintingMarkers;  // user-interface thread
 
     std::atomic<int> lastMouseX{0};
     std::atomic<int> lastMouseY{0};
