@@ -15,6 +15,9 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
+#include <QMenu>
+#include <QTimer>
+#include <QDialog>
 
 #include <set>
 #include <thread>
@@ -423,6 +426,50 @@ TEST_F(ApplicationTest, MenuBarsOfTheWindowKinds)
     EXPECT_EQ(app->MainFrame()->Commands().Action(AppExit)->text(), QStringLiteral("&Beenden"));
     EXPECT_EQ(app->MainFrame()->Commands().Action(FileMru1)->text(), QStringLiteral("Letzte Datei"));
     EXPECT_FALSE(app->QueryCommand(FileMru1).enabled);
+}
+
+TEST_F(ApplicationTest, EditMenuOfTheWindowKindsAndTheKeys)
+{
+    auto editMenu = [this] {
+        QStringList items;
+        for (QAction* a : app->MainFrame()->menuBar()->actions()[1]->menu()->actions())
+            items.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+        return items;
+    };
+    const QStringList twoD = {"Bild &kopieren\tStrg-C", "Löschen\tEntf", "-", "Selektion", "Alle selektieren\tStrg-A",
+                              "-", "Punkterreger", "Erreger im N-Eck", "Linienerreger", "Streckenerreger", "-",
+                              "Punktbeobachter", "Linienbeobachter", "Halbkreis-Schirm", "2D-Beobachter",
+                              "3D-Beobachter", "-", "Eigenschaften...", "Einstellungen...", "Globale Optionen..."};
+    EXPECT_EQ(editMenu(), twoD);
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{1, 1}), ObserverViewKind::View1D);
+    EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 130);
+    const QStringList oneD = {"Bild &kopieren\tStrg-C", "Löschen\tEntf", "-", "Selektion", "Alle selektieren\tStrg-A",
+                              "-", "Punkterreger", "Erreger im N-Eck", "Linienerreger", "Streckenerreger", "-",
+                              "Halbkreis-Schirm", "2D-Beobachter", "3D-Beobachter", "-", "Punktbeobachter",
+                              "Linienbeobachter", "-", "Einstellungen...", "Globale Optionen..."};
+    EXPECT_EQ(editMenu(), oneD);
+
+    const CCommandCatalogue& commands = app->MainFrame()->Commands();
+    EXPECT_EQ(commands.Action(FileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(commands.Action(FileOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(commands.Action(FileSave)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(commands.Action(EditSelectAll)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(commands.Action(EditDelete)->shortcut(), QKeySequence(Qt::Key_Delete));
+}
+
+TEST_F(ApplicationTest, AboutBox)
+{
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        title = dlg->windowTitle();
+        text = dlg->findChild<QLabel*>(QStringLiteral("version"))->text();
+        dlg->accept();
+    });
+    EXPECT_TRUE(app->ExecuteCommand(AppAbout));
+    EXPECT_EQ(title, QStringLiteral("Info über Ondarium"));
+    EXPECT_EQ(text, QStringLiteral("Ondarium Version 0.96 beta"));
 }
 
 TEST_F(ApplicationTest, OptionsReachTheScene)
