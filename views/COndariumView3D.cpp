@@ -64,17 +64,27 @@ void COndariumView3D::Frame3D()
 {
     if (!painted || GetObserver() == nullptr)
         return;
-    std::lock_guard lock(drawLock);
+    std::unique_lock lock(drawLock, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        // As in every view: the user-interface thread does not wait for a
+        // recomputation on the worker. The redraw request stays set and the
+        // running frame decides about its repaint only after recomputing.
+        if (recomputing3D.load())
+            return;
+        lock.lock();
+    }
     if (!painted)
         return;
     targetConfig->displayMode = GetDisplayMode();
-    // As in every view: interrupted attempts repeat; completed ones are capped
-    // so that edits arriving without pause cannot hold the frame forever.
+    // Interrupted attempts repeat; completed ones are capped so that edits
+    // arriving without pause cannot hold the frame forever.
     int completed = 0;
+    recomputing3D = true;
     while (painted && GetObserver() != nullptr && !IsUpToDate()) {
         if (Recompute() && ++completed >= 3)
             break;
     }
+    recomputing3D = false;
     if (!painted)
         return;
     targetConfig->time = doc.GetTime();

@@ -80,6 +80,8 @@ private:
     std::atomic<float> rotationX{0.0f};
     std::atomic<float> rotationZ{0.0f};
     std::atomic<bool> capturing{false};
+    // Set while a frame holds drawLock for its recomputation loop.
+    std::atomic<bool> recomputing3D{false};
     std::atomic<int> builtFrames{0};
     std::atomic<int> paintedFrames{0};
 };

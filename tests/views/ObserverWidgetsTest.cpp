@@ -140,17 +140,18 @@ TEST_F(ObserverWidgetFixture, PointWindowShowsTheLiveBarAndRecomputesOnModeChang
     CAnimationView* view = host->GetView();
     ASSERT_TRUE(WaitFor([&] { return view->IsPainted(); }));
 
+    // The mode change wakes the worker, whose frame recomputes the sample.
     view->SetDisplayMode(DisplayAmplitude);
-    doc->UpdateAllViews(nullptr, HintRedraw);
-    ASSERT_TRUE(WaitFor([&] { return host->LastFrame().size() == QSize(40, 100); }));
-    {
+    ASSERT_TRUE(WaitFor([&] {
         std::lock_guard lock(view->DrawLock());
-        EXPECT_EQ(view->GetComputedConfig().displayMode, DisplayAmplitude) << "the 0D view recomputes";
-    }
+        return view->GetComputedConfig().displayMode == DisplayAmplitude;
+    })) << "the 0D view recomputes";
     // Amplitude of a single non-zero sample: the bar fills the window.
-    const QImage frame = host->LastFrame().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(frame.pixel(20, 1) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_EQ(frame.pixel(20, 99) & 0xFFFFFF, 0x0000FFu);
+    const auto blue = [&](int x, int y) {
+        const QImage frame = host->LastFrame().convertToFormat(QImage::Format_RGB32);
+        return frame.size() == QSize(40, 100) && (frame.pixel(x, y) & 0xFFFFFF) == 0x0000FFu;
+    };
+    EXPECT_TRUE(WaitFor([&] { return blue(20, 0) && blue(20, 99); }));
 }
 
 TEST_F(ObserverWidgetFixture, LineWindowOnlyRepaintsOnModeChange)
@@ -164,11 +165,11 @@ TEST_F(ObserverWidgetFixture, LineWindowOnlyRepaintsOnModeChange)
     host->show();
     CAnimationView* view = host->GetView();
     ASSERT_TRUE(WaitFor([&] { return view->IsPainted(); }));
-    doc->UpdateAllViews(nullptr, HintRedraw);
     ASSERT_TRUE(WaitFor([&] { return host->PublishedCount() > 0; }));
+    const int published = host->PublishedCount();
 
     view->SetDisplayMode(DisplayPhase);
-    doc->UpdateAllViews(nullptr, HintRedraw);
+    ASSERT_TRUE(WaitFor([&] { return host->PublishedCount() > published; })) << "the mode change repaints";
     std::lock_guard lock(view->DrawLock());
     EXPECT_EQ(view->GetComputedConfig().displayMode, DisplayState) << "no recomputation for a mode change";
     EXPECT_EQ(view->GetComputedConfig().width, 64);
