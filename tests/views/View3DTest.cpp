@@ -170,6 +170,15 @@ TEST_F(View3DFixture, WithoutContextNothingIsBuilt)
     EXPECT_TRUE(view->IsRedrawNeeded());
 }
 
+TEST_F(View3DFixture, ResizeSetsTheAspectRatioAndAZeroSizeKeepsIt)
+{
+    view->OnResizeGL(800, 400);
+    EXPECT_DOUBLE_EQ(view->GetAspectRatio(), 2.0);
+    view->OnResizeGL(0, 300); // minimised
+    view->OnResizeGL(300, 0);
+    EXPECT_DOUBLE_EQ(view->GetAspectRatio(), 2.0);
+}
+
 TEST(GLEnabledViewTest, PixelFormatRequestBecomesTheSurfaceFormat)
 {
     const CGLEnabledView::PixelFormatRequest request;
