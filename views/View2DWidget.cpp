@@ -53,7 +53,7 @@ QCursor CursorOf(CursorKind kind)
 View2DWidget* View2DWidget::CreateMain(COndariumDoc& doc, QWidget* parent)
 {
     auto* widget = new View2DWidget(parent);
-    widget->SetView(std::make_unique<COndariumView2DH>(doc, *widget));
+    widget->SetView(std::make_unique<COndariumView2DH>(doc, widget->Window()));
     return widget;
 }
 
@@ -62,7 +62,7 @@ View2DWidget* View2DWidget::CreateSection(COndariumDoc& doc, Beobachter* observe
     if (dynamic_cast<const ObjektRechteck*>(observer) == nullptr)
         return nullptr;
     auto* widget = new View2DWidget(parent);
-    auto view = std::make_unique<COndariumView2D>(doc, *widget);
+    auto view = std::make_unique<COndariumView2D>(doc, widget->Window());
     if (view->AttachObserver(observer) != observer) {
         // The view must not hand back an observer it never adopted.
         view.reset();
@@ -75,7 +75,12 @@ View2DWidget* View2DWidget::CreateSection(COndariumDoc& doc, Beobachter* observe
 
 View2DWidget::View2DWidget(QWidget* parent) : ViewHostWidget(parent) { setFocusPolicy(Qt::ClickFocus); }
 
-View2DWidget::~View2DWidget() = default;
+View2DWidget::~View2DWidget()
+{
+    // A frame still running must not reach this class's overrides while
+    // they are being destroyed.
+    DestroyView();
+}
 
 COndariumView2D* View2DWidget::View2D() const { return static_cast<COndariumView2D*>(GetView()); }
 
