@@ -513,6 +513,21 @@ TEST_F(View2DFixture, MainViewKeepsOriginAndScaleWhenResized)
     c = main->View2D()->MappingConfig();
     EXPECT_FLOAT_EQ(c.x2, 12);
     EXPECT_FLOAT_EQ(c.y2, 6);
+    // Zoomed in by 2 about (6, 3), then resized: still 100 pixels per unit.
+    Tool(ZoomTool);
+    Press(main.get(), {300, 150});
+    Release(main.get(), {300, 150});
+    ResizeHidden(main.get(), {400, 200});
+    c = main->View2D()->MappingConfig();
+    EXPECT_FLOAT_EQ(c.x1, 3);
+    EXPECT_FLOAT_EQ(c.y1, 1.5f);
+    EXPECT_FLOAT_EQ(c.x2, 7);
+    EXPECT_FLOAT_EQ(c.y2, 3.5f);
+    // Minimised: nothing changes.
+    ResizeHidden(main.get(), {0, 0});
+    c = main->View2D()->MappingConfig();
+    EXPECT_FLOAT_EQ(c.x2, 7);
+    EXPECT_FLOAT_EQ(c.y2, 3.5f);
     std::lock_guard lock(doc->SceneLock());
     EXPECT_TRUE(doc->GetObjects().empty()) << "the main view's observer is its own";
 }
