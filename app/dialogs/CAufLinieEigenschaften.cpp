@@ -1,53 +1,15 @@
 #include "app/dialogs/CAufLinieEigenschaften.h"
 
-#include "app/dialogs/CFieldValidator.h"
-#include "app/dialogs/CNumberEdit.h"
 #include "model/ErregerAufLinie.h"
 
 namespace ond {
 
 CAufLinieEigenschaften::CAufLinieEigenschaften(COndariumDoc& doc, ErregerAufLinie& exciter, QWidget* parent)
-    : CExciterDialog(QStringLiteral("Eigenschaften Erreger auf Linie"), doc, exciter, parent), line_(exciter)
+    : CLineExciterDialog(QStringLiteral("Eigenschaften Erreger auf Linie"), doc, exciter, exciter,
+                         {QStringLiteral("Anfangspunkt"), QStringLiteral("Endpunkt"), QStringLiteral("x:"),
+                          QStringLiteral("y:"), QStringLiteral("x:"), QStringLiteral("y:")},
+                         Count{1013, QStringLiteral("Anzahl Erreger:"), &exciter.count, 2, 100}, parent)
 {
-    BeginGroup(QStringLiteral("Anfangspunkt"));
-    x1_ = AddField(1011, QStringLiteral("x:"));
-    y1_ = AddField(1012, QStringLiteral("y:"));
-    EndGroup();
-    BeginGroup(QStringLiteral("Endpunkt"));
-    x2_ = AddField(1009, QStringLiteral("x:"));
-    y2_ = AddField(1010, QStringLiteral("y:"));
-    EndGroup();
-    count_ = AddField(1013, QStringLiteral("Anzahl Erreger:"));
-    count_->SetInt(exciter.count);
-    x1_->SetFloat(exciter.x1);
-    y1_->SetFloat(exciter.y1);
-    x2_->SetFloat(exciter.x2);
-    y2_->SetFloat(exciter.y2);
-    AddAmplitudeAndPhase();
-}
-
-bool CAufLinieEigenschaften::Apply()
-{
-    CFieldValidator v(this);
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, amplitude = 0, degrees = 0;
-    int count = 0;
-    if (!(v.Float(x1_, x1) && v.Float(y1_, y1) && v.Float(x2_, x2) && v.Float(y2_, y2) &&
-          v.Int(count_, count, 2, 100) && ReadAmplitudeAndPhase(v, amplitude, degrees)))
-        return false;
-    if (x1 == line_.x1 && y1 == line_.y1 && x2 == line_.x2 && y2 == line_.y2 && count == line_.count && amplitude == line_.amplitude &&
-        PhaseUnchanged(degrees))
-        return true;
-    const float phase = PhaseRadians(degrees);
-    Commit([&] {
-        line_.x1 = x1;
-        line_.y1 = y1;
-        line_.x2 = x2;
-        line_.y2 = y2;
-        line_.count = count;
-        line_.amplitude = amplitude;
-        line_.phaseShift = phase;
-    });
-    return true;
 }
 
 } // namespace ond

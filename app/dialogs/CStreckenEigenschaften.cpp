@@ -1,49 +1,14 @@
 #include "app/dialogs/CStreckenEigenschaften.h"
 
-#include "app/dialogs/CFieldValidator.h"
-#include "app/dialogs/CNumberEdit.h"
 #include "model/ErregerStrecke.h"
 
 namespace ond {
 
 CStreckenEigenschaften::CStreckenEigenschaften(COndariumDoc& doc, ErregerStrecke& exciter, QWidget* parent)
-    : CExciterDialog(QStringLiteral("Eigenschaften Streckenerreger"), doc, exciter, parent), line_(exciter)
+    : CLineExciterDialog(QStringLiteral("Eigenschaften Streckenerreger"), doc, exciter, exciter,
+                         {{}, {}, QStringLiteral("x1:"), QStringLiteral("y1:"), QStringLiteral("x2:"), QStringLiteral("y2:")},
+                         Count{1007, QStringLiteral("Interpolation:"), &exciter.interpolation, 1, 100}, parent)
 {
-    x1_ = AddField(1011, QStringLiteral("x1:"));
-    y1_ = AddField(1012, QStringLiteral("y1:"));
-    x2_ = AddField(1009, QStringLiteral("x2:"));
-    y2_ = AddField(1010, QStringLiteral("y2:"));
-    count_ = AddField(1007, QStringLiteral("Interpolation:"));
-    count_->SetInt(exciter.interpolation);
-    x1_->SetFloat(exciter.x1);
-    y1_->SetFloat(exciter.y1);
-    x2_->SetFloat(exciter.x2);
-    y2_->SetFloat(exciter.y2);
-    AddAmplitudeAndPhase();
-}
-
-bool CStreckenEigenschaften::Apply()
-{
-    CFieldValidator v(this);
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, amplitude = 0, degrees = 0;
-    int count = 0;
-    if (!(v.Float(x1_, x1) && v.Float(y1_, y1) && v.Float(x2_, x2) && v.Float(y2_, y2) &&
-          v.Int(count_, count, 1, 100) && ReadAmplitudeAndPhase(v, amplitude, degrees)))
-        return false;
-    if (x1 == line_.x1 && y1 == line_.y1 && x2 == line_.x2 && y2 == line_.y2 && count == line_.interpolation && amplitude == line_.amplitude &&
-        PhaseUnchanged(degrees))
-        return true;
-    const float phase = PhaseRadians(degrees);
-    Commit([&] {
-        line_.x1 = x1;
-        line_.y1 = y1;
-        line_.x2 = x2;
-        line_.y2 = y2;
-        line_.interpolation = count;
-        line_.amplitude = amplitude;
-        line_.phaseShift = phase;
-    });
-    return true;
 }
 
 } // namespace ond
