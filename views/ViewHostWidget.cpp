@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <cstring>
+
 namespace ond {
 
 namespace {
@@ -67,8 +69,16 @@ void ViewHostWidget::Publish(const QImage& image)
 {
     {
         std::lock_guard lock(frameLock_);
-        // A deep copy: the view goes on drawing into its back buffer.
-        frame_ = image.copy();
+        // A copy, as the view goes on drawing into its back buffer; into the
+        // image kept from the last frame, so that a running animation does
+        // not allocate (and fault in) a full-window image per frame. bits()
+        // detaches first if someone still holds the last frame.
+        if (!frame_.isNull() && frame_.size() == image.size() && frame_.format() == image.format() &&
+            frame_.bytesPerLine() == image.bytesPerLine()) {
+            std::memcpy(frame_.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+        } else {
+            frame_ = image.copy();
+        }
         ++published_;
     }
     // One queued repaint at a time is enough; it shows the latest frame.
