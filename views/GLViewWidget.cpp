@@ -20,6 +20,10 @@ GLViewWidget::GLViewWidget(QWidget* parent) : QOpenGLWidget(parent)
 
 GLViewWidget::~GLViewWidget()
 {
+    // QOpenGLWidget's destructor destroys the context, whose signal would
+    // then call ContextAboutToGo on an object that is no GLViewWidget any more.
+    if (QOpenGLContext* ctx = context())
+        disconnect(ctx, nullptr, this, nullptr);
     // Teardown first: it waits for a running frame, which may still ask this
     // widget for a repaint.
     if (view_) {

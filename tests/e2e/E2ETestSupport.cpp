@@ -171,3 +171,8 @@ QImage SettledFrame(ViewHostWidget* w, int quietMs, int timeoutMs)
 }
 
 } // namespace ond::e2e
+
+// Fontconfig and the D-Bus library (which the xcb platform loads for its
+// accessibility and theme services) keep their caches for the life of the
+// process. Not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
