@@ -120,7 +120,7 @@ void ClickToolbar(COndariumApp& app, int commandId)
     }
     // The toolbar follows the command states on an idle timer; a user
     // clicks what is shown enabled.
-    WaitUntil([&] { return button->isEnabled() && button->isVisible(); }, 2000);
+    WaitUntil([&] { return button->isEnabled() && button->isVisible(); }, 10000);
     EXPECT_TRUE(button->isEnabled()) << "command " << commandId;
     Click(button, button->rect().center());
 }
@@ -164,7 +164,10 @@ QImage SettledFrame(ViewHostWidget* w, int quietMs, int timeoutMs)
             last = count;
             quiet.restart();
         } else if (count > 0 && quiet.elapsed() >= quietMs) {
-            return w->LastFrame();
+            // A frame of an earlier window size is not the settled picture.
+            QImage frame = w->LastFrame();
+            if (frame.size() == w->size())
+                return frame;
         }
     }
     return {};

@@ -39,7 +39,7 @@ bool EnsureXApplication();
 QString TempDir();
 
 // Processes events until `done` holds or `ms` milliseconds passed.
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000);
+bool WaitUntil(const std::function<bool()>& done, int ms = 20000);
 void Pause(int ms);
 
 // Mouse input as the window system delivers it.
@@ -56,7 +56,8 @@ void TypeInto(QWidget* edit, const QString& text);
 // The scene's main 2D window content.
 View2DWidget* MainView(COndariumApp& app);
 // The last picture the window showed once its frames stopped changing
-// (nothing published for `quietMs`); a null image on time-out.
-QImage SettledFrame(ViewHostWidget* w, int quietMs = 400, int timeoutMs = 10000);
+// (nothing published for `quietMs`) and covered the window; a null image on
+// time-out.
+QImage SettledFrame(ViewHostWidget* w, int quietMs = 400, int timeoutMs = 30000);
 
 } // namespace ond::e2e

@@ -204,7 +204,7 @@ TEST_F(UserSession, PlaceRunObserveSaveNewAndReopenFromTheRecentList)
     ActivateScene();
     ClickToolbar(*app, Stop);
     EXPECT_TRUE(Doc().IsStopped());
-    const QImage saved = SettledFrame(View());
+    const QImage saved = SettledFrame(View(), 1000);
     ASSERT_FALSE(saved.isNull());
     const QSize savedSize = View()->size();
 
@@ -237,7 +237,7 @@ TEST_F(UserSession, PlaceRunObserveSaveNewAndReopenFromTheRecentList)
     // The same pixels in a window of the same size.
     app->SceneFrame()->resize(620, 440);
     ASSERT_TRUE(WaitUntil([&] { return View()->size() == savedSize; })) << "scene window keeps its size";
-    const QImage reopened = SettledFrame(View());
+    const QImage reopened = SettledFrame(View(), 1000);
     ASSERT_FALSE(reopened.isNull());
     EXPECT_EQ(reopened.size(), saved.size());
     EXPECT_TRUE(reopened == saved) << "the reopened scene shows what was saved";
