@@ -191,7 +191,8 @@ float FindPolarScaleSimd(const Phasor* z, std::size_t n, float colourScale, std:
     const DD dd;
     const DH dh;
     const std::size_t lanes = hn::Lanes(df);
-    const float* src = &z->re;
+    // A cast, not &z->re: an empty buffer comes as a null pointer.
+    const float* src = reinterpret_cast<const float*>(z);
     const VD scale = hn::Set(dd, static_cast<double>(colourScale));
     float s = kInitialPolarScale;
     std::ptrdiff_t lastChange = -1;
@@ -236,7 +237,8 @@ void ConvertToPolarSimd(const Phasor* z, DisplaySample* out, std::size_t n, floa
     const hn::Rebind<std::int32_t, DD> di32h;
     const hn::Rebind<float, DD> dfh;
     const std::size_t lanes = hn::Lanes(df);
-    const float* src = &z->re;
+    // A cast, not &z->re: an empty buffer comes as a null pointer.
+    const float* src = reinterpret_cast<const float*>(z);
     std::int32_t* dst = reinterpret_cast<std::int32_t*>(out);
     const VD scale = hn::Set(dd, static_cast<double>(colourScale));
     const VD sv = hn::Set(dd, static_cast<double>(s));
