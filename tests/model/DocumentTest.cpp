@@ -50,6 +50,14 @@ public:
             list.push_back(std::make_unique<CountedPunkt>(x, 0.0f));
         return list;
     }
+    // The broadcasts of the calling thread: the worker's first pass of a new
+    // document may reach the view at any moment of a test.
+    template <class Records>
+    static Records OnCaller(Records seen)
+    {
+        seen.erase(std::remove_if(seen.begin(), seen.end(), [](const auto& s) { return s.onWorker; }), seen.end());
+        return seen;
+    }
     // Counts the objects flagged selected, to compare with selectedCount.
     int FlaggedSelected()
     {
@@ -178,7 +186,7 @@ TEST_F(DocumentTest, SetMovingExcitersBroadcastsBeforeReplacingAndDestroysTheRep
     EXPECT_EQ(CountedPunkt::live, 2);
     view->Take();
     doc->SetMovingExciters(Points({3}));
-    const auto seen = view->Take();
+    const auto seen = OnCaller(view->Take());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0].hint, HintMovingChanged);
     EXPECT_EQ(seen[0].movingCount, 2u) << "the views must see the old list during the broadcast";
@@ -193,7 +201,7 @@ TEST_F(DocumentTest, ReplaceExciterSendsTheNegatedOldWaveThenTheNewOne)
     std::unique_ptr<Erreger> old = e->Clone();
     e->amplitude = 3.0f;
     doc->ReplaceExciter(*old, *e);
-    const auto seen = view->Take();
+    const auto seen = OnCaller(view->Take());
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0].listAmplitudes, std::vector<float>{-1.5f});
     EXPECT_EQ(seen[1].listAmplitudes, std::vector<float>{3.0f});
@@ -208,7 +216,7 @@ TEST_F(DocumentTest, AddObserverOpensItsViewAndRemoveObjectDestroysIt)
     EXPECT_EQ(shell.openedKind, ObserverViewKind::View3D);
     EXPECT_TRUE(Contains(doc->GetObjects(), o));
     EXPECT_TRUE(Contains(doc->GetObservers(), o));
-    const auto seen = view->Take();
+    const auto seen = OnCaller(view->Take());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0].object, o);
 
@@ -218,7 +226,7 @@ TEST_F(DocumentTest, AddObserverOpensItsViewAndRemoveObjectDestroysIt)
     EXPECT_TRUE(doc->GetObservers().empty());
     EXPECT_EQ(TestObserver::live, 0);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(view->Take().empty()) << "no hint from RemoveObject";
+    EXPECT_TRUE(OnCaller(view->Take()).empty()) << "no hint from RemoveObject";
 
     // An object in no list is only destroyed.
     doc->RemoveObject(new TestObserver);
@@ -273,7 +281,7 @@ TEST_F(DocumentTest, DeletingASelectionWithAnObserverKeepsTheObserverSelected)
     EXPECT_TRUE(o->selected);
     EXPECT_EQ(doc->GetSelectedCount(), 1);
     EXPECT_TRUE(doc->IsModified());
-    const auto seen = view->Take();
+    const auto seen = OnCaller(view->Take());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0].listAmplitudes, (std::vector<float>{1.0f, 2.0f}));
     EXPECT_EQ(CountedPunkt::live, 1);
