@@ -44,17 +44,7 @@ double ResidentMiB()
 // Frames as fast as the machine draws them.
 class FastShell : public Shell {
 public:
-    bool EditPointExciter(COndariumDoc&, ErregerPunkt&) override { return false; }
-    bool EditLineExciter(COndariumDoc&, ErregerLinie&) override { return false; }
-    bool EditSegmentExciter(COndariumDoc&, ErregerStrecke&) override { return false; }
-    bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie&) override { return false; }
-    bool EditNGonExciter(COndariumDoc&, ErregerNEck&) override { return false; }
-    void EditCommonProperties(COndariumDoc&, float, float) override {}
-    void EditSettings(COndariumDoc&) override {}
-    void OpenObserverView(COndariumDoc&, Beobachter*, ObserverViewKind) override {}
     int MaxFrameRate() const override { return 100000; }
-    void PublishFramesPerSecond(float) override {}
-    void ShowProgress(int) override {}
 };
 
 QApplication& App()

@@ -6,20 +6,7 @@ namespace ond {
 
 namespace {
 
-class QuietShell : public Shell {
-public:
-    bool EditPointExciter(COndariumDoc&, ErregerPunkt&) override { return false; }
-    bool EditLineExciter(COndariumDoc&, ErregerLinie&) override { return false; }
-    bool EditSegmentExciter(COndariumDoc&, ErregerStrecke&) override { return false; }
-    bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie&) override { return false; }
-    bool EditNGonExciter(COndariumDoc&, ErregerNEck&) override { return false; }
-    void EditCommonProperties(COndariumDoc&, float, float) override {}
-    void EditSettings(COndariumDoc&) override {}
-    void OpenObserverView(COndariumDoc&, Beobachter*, ObserverViewKind) override {}
-    int MaxFrameRate() const override { return 50; }
-    void PublishFramesPerSecond(float) override {}
-    void ShowProgress(int) override {}
-};
+class QuietShell : public Shell {};
 
 QuietShell g_quiet;
 std::atomic<Shell*> g_shell{&g_quiet};

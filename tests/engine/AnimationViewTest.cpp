@@ -54,16 +54,6 @@ public:
 
 class ProgressShell : public Shell {
 public:
-    bool EditPointExciter(COndariumDoc&, ErregerPunkt&) override { return false; }
-    bool EditLineExciter(COndariumDoc&, ErregerLinie&) override { return false; }
-    bool EditSegmentExciter(COndariumDoc&, ErregerStrecke&) override { return false; }
-    bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie&) override { return false; }
-    bool EditNGonExciter(COndariumDoc&, ErregerNEck&) override { return false; }
-    void EditCommonProperties(COndariumDoc&, float, float) override {}
-    void EditSettings(COndariumDoc&) override {}
-    void OpenObserverView(COndariumDoc&, Beobachter*, ObserverViewKind) override {}
-    int MaxFrameRate() const override { return 50; }
-    void PublishFramesPerSecond(float) override {}
     void ShowProgress(int percent) override
     {
         std::lock_guard lock(mutex);

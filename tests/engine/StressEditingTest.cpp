@@ -62,13 +62,6 @@ struct SectionWindow {
 // application would; the other observer kinds get no window here.
 class StressShell : public Shell {
 public:
-    bool EditPointExciter(COndariumDoc&, ErregerPunkt&) override { return false; }
-    bool EditLineExciter(COndariumDoc&, ErregerLinie&) override { return false; }
-    bool EditSegmentExciter(COndariumDoc&, ErregerStrecke&) override { return false; }
-    bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie&) override { return false; }
-    bool EditNGonExciter(COndariumDoc&, ErregerNEck&) override { return false; }
-    void EditCommonProperties(COndariumDoc&, float, float) override {}
-    void EditSettings(COndariumDoc&) override {}
     void OpenObserverView(COndariumDoc& doc, Beobachter*, ObserverViewKind kind) override
     {
         if (kind != ObserverViewKind::View2D)
@@ -83,8 +76,6 @@ public:
     // Every view asks for a frame as fast as it can: many frames overlap the
     // edits.
     int MaxFrameRate() const override { return 200; }
-    void PublishFramesPerSecond(float) override {}
-    void ShowProgress(int) override {}
 
     std::vector<SectionWindow>* sections = nullptr;
 };

@@ -65,10 +65,6 @@ public:
         editedExciter = &e;
         return true;
     }
-    bool EditLineExciter(COndariumDoc&, ErregerLinie&) override { return false; }
-    bool EditSegmentExciter(COndariumDoc&, ErregerStrecke&) override { return false; }
-    bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie&) override { return false; }
-    bool EditNGonExciter(COndariumDoc&, ErregerNEck&) override { return false; }
     void EditCommonProperties(COndariumDoc&, float amplitude, float phaseShift) override
     {
         ++commonEdits;
@@ -84,7 +80,6 @@ public:
     }
     int MaxFrameRate() const override { return maxFrameRate.load(); }
     void PublishFramesPerSecond(float fps) override { lastFps.store(fps); }
-    void ShowProgress(int) override {}
 
     int pointEdits = 0;
     ErregerPunkt* editedExciter = nullptr;

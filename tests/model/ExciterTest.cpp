@@ -125,12 +125,6 @@ public:
     bool EditSegmentExciter(COndariumDoc&, ErregerStrecke& e) override { return Record("segment", &e); }
     bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie& e) override { return Record("row", &e); }
     bool EditNGonExciter(COndariumDoc&, ErregerNEck& e) override { return Record("ngon", &e); }
-    void EditCommonProperties(COndariumDoc&, float, float) override {}
-    void EditSettings(COndariumDoc&) override {}
-    void OpenObserverView(COndariumDoc&, Beobachter*, ObserverViewKind) override {}
-    int MaxFrameRate() const override { return 50; }
-    void PublishFramesPerSecond(float) override {}
-    void ShowProgress(int) override {}
 
     std::string dialog;
     const Erreger* exciter = nullptr;

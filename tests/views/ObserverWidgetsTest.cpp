@@ -38,20 +38,10 @@ QApplication& App()
 // Opens observer windows the way the application does: from AddObserver.
 class WindowShell : public Shell {
 public:
-    bool EditPointExciter(COndariumDoc&, ErregerPunkt&) override { return false; }
-    bool EditLineExciter(COndariumDoc&, ErregerLinie&) override { return false; }
-    bool EditSegmentExciter(COndariumDoc&, ErregerStrecke&) override { return false; }
-    bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie&) override { return false; }
-    bool EditNGonExciter(COndariumDoc&, ErregerNEck&) override { return false; }
-    void EditCommonProperties(COndariumDoc&, float, float) override {}
-    void EditSettings(COndariumDoc&) override {}
     void OpenObserverView(COndariumDoc& doc, Beobachter* observer, ObserverViewKind kind) override
     {
         opened = CreateObserverWidget(doc, observer, kind);
     }
-    int MaxFrameRate() const override { return 50; }
-    void PublishFramesPerSecond(float) override {}
-    void ShowProgress(int) override {}
 
     QWidget* opened = nullptr;
 };

@@ -36,15 +36,11 @@ public:
     bool EditExcitersOnLine(COndariumDoc&, ErregerAufLinie&) override { return ++edits, false; }
     bool EditNGonExciter(COndariumDoc&, ErregerNEck&) override { return ++edits, false; }
     void EditCommonProperties(COndariumDoc&, float, float) override { ++edits; }
-    void EditSettings(COndariumDoc&) override {}
     void OpenObserverView(COndariumDoc&, Beobachter*, ObserverViewKind kind) override { opened.push_back(kind); }
-    int MaxFrameRate() const override { return 50; }
     int ExcitersPerLine() const override { return perLine; }
     int NGonCorners() const override { return corners; }
     bool SnapToGrid() const override { return snap; }
     float GridSpacing() const override { return spacing; }
-    void PublishFramesPerSecond(float) override {}
-    void ShowProgress(int) override {}
 
     int edits = 0;
     std::vector<ObserverViewKind> opened;
