@@ -3,30 +3,18 @@
 // configuration compares the display mode, so changing the mode recomputes
 // the single sample.
 
-#include "engine/CAnimationView.h"
+#include "views/CProfileView.h"
 
 namespace ond {
 
-class COndariumView0D : public CAnimationView {
+class COndariumView0D : public CProfileView {
 public:
     COndariumView0D(COndariumDoc& document, ViewWindow& window);
     ~COndariumView0D() override;
 
-    // Takes a point observer if the view has none yet; never replaces one.
-    Beobachter* AttachObserver(Beobachter* object) override;
-
-    // Paints the current display mode onto `canvas` as a frame would; for
-    // tests and for hosts that draw themselves (under DrawLock()).
-    void Paint(Canvas& canvas, unsigned mode);
-
 protected:
-    void DrawState(DrawContext& context) override;
-    void DrawAmplitude(DrawContext& context) override;
-    void DrawIntensity(DrawContext& context) override;
-    void DrawPhaseShift(DrawContext& context) override;
-
-private:
-    void PaintInto(DrawContext& context, unsigned mode);
+    bool Accepts(Beobachter* object) const override;
+    void PaintSamples(Canvas& canvas, const ObserverPainter::Frame& frame) override;
 };
 
 } // namespace ond

@@ -27,6 +27,7 @@ TEST(LineAndPointViewTest, WhichObserversTheViewsTake)
     EXPECT_EQ(v0.AttachObserver(point), point);
 
     COndariumView1D v1(doc, window);
+    EXPECT_EQ(v1.AttachObserver(point), nullptr) << "a 1D view shows no point observer";
     EXPECT_EQ(v1.AttachObserver(segment), segment);
     EXPECT_EQ(v1.AttachObserver(point), segment) << "an attached observer is never replaced";
 }
