@@ -243,26 +243,36 @@ void COndariumDoc::MoveMovingExciters(float dx, float dy)
     Wake();
 }
 
+std::vector<std::unique_ptr<Erreger>> COndariumDoc::RemoveSelectedExciters(
+    const std::function<void(const Erreger&)>& each)
+{
+    std::vector<std::unique_ptr<Erreger>> clones;
+    for (std::size_t i = 0; i < objects.size();) {
+        auto* e = dynamic_cast<Erreger*>(objects[i]);
+        if (!e || !e->selected) {
+            ++i;
+            continue;
+        }
+        clones.push_back(e->Clone());
+        each(*e);
+        EraseFirst(exciters, e);
+        objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+        delete e;
+        --selectedCount;
+    }
+    return clones;
+}
+
 void COndariumDoc::LiftSelection(float dx, float dy)
 {
     std::vector<std::unique_ptr<Erreger>> lifted;
     {
         std::lock_guard lock(sceneLock);
-        for (std::size_t i = 0; i < objects.size();) {
-            auto* e = dynamic_cast<Erreger*>(objects[i]);
-            if (!e || !e->selected) {
-                ++i;
-                continue;
-            }
-            lifted.push_back(e->Clone());
-            std::unique_ptr<Erreger> moving = e->Clone();
+        lifted = RemoveSelectedExciters([&](const Erreger& e) {
+            std::unique_ptr<Erreger> moving = e.Clone();
             moving->MoveBy(dx, dy);
             movingExciters.push_back(moving.release());
-            EraseFirst(exciters, e);
-            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
-            delete e;
-            --selectedCount;
-        }
+        });
     }
     ExciterList list = RawList(lifted);
     UpdateAllViews(nullptr, HintAddExciters, &list);
@@ -311,18 +321,7 @@ void COndariumDoc::DeleteSelection()
     std::vector<std::unique_ptr<Erreger>> deleted;
     {
         std::lock_guard lock(sceneLock);
-        for (std::size_t i = 0; i < objects.size();) {
-            auto* e = dynamic_cast<Erreger*>(objects[i]);
-            if (!e || !e->selected) {
-                ++i;
-                continue;
-            }
-            deleted.push_back(e->Clone());
-            EraseFirst(exciters, e);
-            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
-            delete e;
-            --selectedCount;
-        }
+        deleted = RemoveSelectedExciters([](const Erreger&) {});
     }
     SetModified();
     ExciterList list = RawList(deleted);

@@ -49,6 +49,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -159,6 +160,10 @@ private:
     void Commit(SceneFileContents contents);
     // Erases the first occurrence of each pointer; nothing is destroyed.
     void EraseFromLists(Objekt* object);
+    // Takes every selected exciter out of the scene, in the order of
+    // `objects`, and destroys it; returns a clone of each. `each` sees every
+    // exciter before it goes. Caller holds sceneLock.
+    std::vector<std::unique_ptr<Erreger>> RemoveSelectedExciters(const std::function<void(const Erreger&)>& each);
 
     // The scene lists (guarded by sceneLock). `objects` owns.
     std::vector<Erreger*> exciters;
