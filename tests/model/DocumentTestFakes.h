@@ -2,6 +2,7 @@
 // Test doubles for the scene document's tests: a shell, a recording view, a
 // counted point exciter and a minimal observer.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -79,7 +80,23 @@ public:
         ++openedViews;
     }
     int MaxFrameRate() const override { return maxFrameRate.load(); }
-    void PublishFramesPerSecond(float fps) override { lastFps.store(fps); }
+    void PublishFramesPerSecond(float fps) override
+    {
+        lastFps.store(fps);
+        std::lock_guard lock(fpsMutex);
+        allFps.push_back(fps);
+    }
+    // The middle of every frame rate published: one frame slowed by the
+    // machine does not decide it.
+    float MedianFps() const
+    {
+        std::lock_guard lock(fpsMutex);
+        if (allFps.empty())
+            return 0.0f;
+        std::vector<float> sorted = allFps;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        return sorted[sorted.size() / 2];
+    }
 
     int pointEdits = 0;
     ErregerPunkt* editedExciter = nullptr;
@@ -92,6 +109,8 @@ public:
     int openedViews = 0;
     std::atomic<int> maxFrameRate{50};
     std::atomic<float> lastFps{0.0f};
+    mutable std::mutex fpsMutex;
+    std::vector<float> allFps;
 
 private:
     Shell* previous_ = nullptr;

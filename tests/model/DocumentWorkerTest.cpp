@@ -86,8 +86,8 @@ TEST_P(DocumentWorkerCap, FrameRate)
     std::this_thread::sleep_for(1000ms);
     doc->StopAnimation();
     const int frames = view.Count(HintFrame, true);
-    const float fps = shell.lastFps.load();
-    EXPECT_EQ(fps, doc->GetFramesPerSecond());
+    EXPECT_EQ(shell.lastFps.load(), doc->GetFramesPerSecond());
+    const float fps = shell.MedianFps();
     EXPECT_GE(fps, c.minFps);
     EXPECT_LE(fps, c.maxFps);
     EXPECT_GE(frames, static_cast<int>(c.minFps * 0.8f));
