@@ -452,8 +452,6 @@ void COndariumDoc::Serialize(Archive& ar)
 
 void COndariumDoc::Commit(SceneFileContents contents)
 {
-    if (!contents.recognised)
-        return;
     wavelength.store(contents.wavelength);
     frequency.store(contents.frequency);
     time.store(contents.time);

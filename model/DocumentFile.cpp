@@ -87,7 +87,7 @@ std::unique_ptr<Erreger> DocumentFile::ReadExciter(Archive& ar)
         // The body's length depends on the class: nothing after it can be read.
         Reject();
     }
-    RequireFinite(e->amplitude);
+    RequireRange(e->amplitude, -kMaxAmplitude, kMaxAmplitude);
     RequireFinite(e->phaseShift);
     return e;
 }
@@ -96,9 +96,9 @@ SceneFileContents DocumentFile::Read(Archive& ar)
 {
     SceneFileContents c;
     if (ar.ReadString() != kMagic)
-        return c;
+        Reject();
     if (ar.ReadInt32() != kVersion)
-        return c;
+        Reject();
 
     const float wavelength = ar.ReadFloat();
     const float frequency = ar.ReadFloat();
@@ -121,7 +121,6 @@ SceneFileContents DocumentFile::Read(Archive& ar)
     for (std::int32_t i = 0; i < count; ++i)
         exciters.push_back(ReadExciter(ar));
 
-    c.recognised = true;
     c.wavelength = wavelength;
     c.frequency = frequency;
     c.time = time;

@@ -4,9 +4,11 @@
 //
 // Reading is all-or-nothing: everything goes into a SceneFileContents, and any
 // defect throws ArchiveError, so a caller never sees half a scene. Besides a
-// file that ends early or names an unknown class, a file is rejected when a
-// value could not have come from the program: a non-finite float anywhere, a
-// wavelength outside 1e-10..1e10, a frequency outside 1e-10..1000, a direction
+// file that ends early, names an unknown class or does not start with the
+// magic string and version 1 (another program's file, or a later version's:
+// opening it as an empty scene would let the next save destroy it), a file is
+// rejected when a value could not have come from the program: a non-finite
+// float anywhere, an amplitude beyond +-1e10, a wavelength outside 1e-10..1e10, a frequency outside 1e-10..1000, a direction
 // other than +1 or -1, |time| >= 2*pi, a segment's interpolation outside
 // 1..100, a group's size outside 2..100, or more records than the rest of the
 // file could hold. Nothing is allocated by the record count before the
@@ -22,10 +24,8 @@ namespace ond {
 class Archive;
 class Erreger;
 
-// A whole scene file. A wrong magic string or version yields `recognised`
-// false and the defaults (the file opens as an empty scene).
+// A whole scene file.
 struct SceneFileContents {
-    bool recognised = false;
     float wavelength = 1.0f;
     float frequency = 0.5f;
     float time = 0.0f;
@@ -43,6 +43,10 @@ public:
     // The smallest record any encoding of a valid file can have: the point
     // exciter's, 1 length byte + 12 name bytes + 20 body bytes.
     static constexpr std::size_t kSmallestRecord = 33;
+    // Largest amplitude magnitude the property dialogs accept (the common
+    // dialog also allows its negative). Far below the float range, so sums of
+    // many exciters and their squares stay finite.
+    static constexpr float kMaxAmplitude = 1e10f;
     // What the user is told about any defective file.
     static constexpr const char* kBadFormatMessage = "Unerwartetes Dateiformat.";
 

@@ -264,12 +264,6 @@ struct OddFile {
 TEST(FileFormat, OddButValidFilesOpen)
 {
     FakeShell shell;
-    Header wrongMagic;
-    wrongMagic.magic = "OndariumDocumenT";
-    wrongMagic.wavelength = 3.0f;
-    Header version2;
-    version2.version = 2;
-    version2.wavelength = 3.0f;
     Header zero;
     zero.count = 0;
     Header negative;
@@ -294,8 +288,6 @@ TEST(FileFormat, OddButValidFilesOpen)
     wideName.insert(wideName.end(), pointBody.begin(), pointBody.end());
 
     const OddFile cases[] = {
-        {"wrong magic: empty default scene", Build(wrongMagic, AllKinds()), 0, 1.0f},
-        {"version 2: empty default scene", Build(version2, AllKinds()), 0, 1.0f},
         {"count 0 with bytes after the header", Build(zero, AllKinds()), 0, 1.0f},
         {"negative count", Build(negative, AllKinds()), 0, 1.0f},
         {"bytes after the last record", Build(Header{}, AllKinds(), Bytes(100, 0xAB)), 5, 1.0f},
@@ -307,7 +299,10 @@ TEST(FileFormat, OddButValidFilesOpen)
                           LineRecord("ErregerNEck", 2), LineRecord("ErregerNEck", 100)}),
          6, 1.0f},
         {"wide class name", Build(Header{}, {wideName}), 1, 1.0f},
-        {"empty file name string magic", Bytes{0}, 0, 1.0f},
+        {"amplitudes at the dialogs' limits",
+         Build(Header{}, {PointRecord(1e10f), PointRecord(-1e10f), PointRecord(0.0f),
+                          LineRecord("ErregerNEck", 3, 0.0f, 1.0f, -1e10f)}),
+         4, 1.0f},
     };
     for (const OddFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,6 +333,11 @@ std::vector<BadFile> BadFiles()
 
     const Bytes valid = Build(Header{}, AllKinds());
     out.push_back({"empty file", {}});
+    out.push_back({"empty magic string", Bytes{0}});
+    header("wrong magic (another program's file)", [](Header& h) { h.magic = "OndariumDocumenT"; });
+    header("version 2 (a later program's file)", [](Header& h) { h.version = 2; });
+    header("version 0", [](Header& h) { h.version = 0; });
+    out.push_back({"a text file", Bytes{'H', 'a', 'l', 'l', 'o', '\n'}});
     out.push_back({"ends inside the header", Bytes(valid.begin(), valid.begin() + 30)});
     out.push_back({"ends inside a class name", Bytes(valid.begin(), valid.begin() + 50)});
     out.push_back({"ends inside a body", Bytes(valid.begin(), valid.end() - 1)});
@@ -374,6 +374,10 @@ std::vector<BadFile> BadFiles()
     header("direction NaN", [](Header& h) { h.direction = kNaN; });
 
     records("amplitude NaN", {PointRecord(kNaN)});
+    records("amplitude just above 1e10", {PointRecord(std::nextafter(1e10f, kInf))});
+    records("amplitude -1.71e38", {PointRecord(-1.71e38f)});
+    records("amplitude largest float", {PointRecord(std::numeric_limits<float>::max())});
+    records("group amplitude 1e11", {LineRecord("ErregerAufLinie", 5, 0.0f, 1.0f, 1e11f)});
     records("phase shift infinite", {PointRecord(1.0f, kInf)});
     records("point x NaN", {PointRecord(1.0f, 0.0f, kNaN)});
     records("point y infinite", {PointRecord(1.0f, 0.0f, 0.0f, -kInf)});
@@ -492,7 +496,7 @@ TEST(FileFormat, FailedSaveOverAnExistingFileKeepsIt)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadWholeFile(path, nullptr)->size(), 3u);
     EXPECT_EQ(*ReadWholeFile(path, nullptr), (Bytes{7, 7, 7}));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.onx"}) << "no temporary left behind";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.onx"}) << "no temporary left behind";
 }
 
 TEST(FileFormat, LoadedSelectionIsCounted)
