@@ -1,6 +1,9 @@
 #include "cli/RenderOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <cmath>
 #include <cstring>
 
@@ -70,13 +73,90 @@ bool ParseMode(const std::string& text, unsigned& mode)
     return false;
 }
 
+// One row per option: its name, the value it takes (nullptr for a switch),
+// its line in the usage, and how it applies (false: a bad value).
+struct Option {
+    const char* name;
+    const char* value;
+    const char* help;
+    bool (*apply)(RenderOptions& o, const std::string& value);
+};
+
+const Option kOptions[] = {
+    {"-o", "BILD.png", "schreibt das Bild als PNG (- für die Standardausgabe)",
+     [](RenderOptions& o, const std::string& v) { o.png = v; return true; }},
+    {"--size", "BxH", "Größe des Bildes in Pixeln (Vorgabe 800x400)",
+     [](RenderOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+    {"--rect", "X1,Y1,X2,Y2", "gezeigter Ausschnitt der Szene, X1 < X2 und Y1 < Y2",
+     [](RenderOptions& o, const std::string& v) {
+         RenderRect r{};
+         const bool ok = ParseRect(v, r);
+         o.rect = r;
+         return ok;
+     }},
+    {"--mode", "zustand|amplitude|intensitaet|phase|0|1|2|3", "Darstellung des Feldes",
+     [](RenderOptions& o, const std::string& v) { return ParseMode(v, o.mode); }},
+    {"--time", "RAD", "Zeitpunkt der Welle im Bogenmaß",
+     [](RenderOptions& o, const std::string& v) {
+         float t = 0.0f;
+         const bool ok = ParseFloat(v, t);
+         o.time = t;
+         return ok;
+     }},
+    {"--depth", "32|16", "Farbtiefe des Bildes in Bit",
+     [](RenderOptions& o, const std::string& v) { return ParseInt(v, o.depth) && (o.depth == 32 || o.depth == 16); }},
+    {"--phasors", "FELD.npy", "schreibt das Feld als NumPy-Datei (- für die Standardausgabe)",
+     [](RenderOptions& o, const std::string& v) { o.phasors = v; return true; }},
+    {"--save", "SZENE.onx", "speichert die Szene (- für die Standardausgabe)",
+     [](RenderOptions& o, const std::string& v) { o.save = v; return true; }},
+    {"--help", nullptr, "zeigt diese Hilfe", [](RenderOptions& o, const std::string&) { return o.help = true; }},
+};
+
+const Option* FindOption(const std::string& name)
+{
+    for (const Option& option : kOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+// What the options say among themselves; empty when they fit together.
+std::string Contradiction(const RenderOptions& o)
+{
+    if (o.rect && (o.rect->x1 > o.rect->x2 || o.rect->y1 > o.rect->y2))
+        return "Die Ecken von --rect sind vertauscht: X1 muss kleiner als X2 und Y1 kleiner als Y2 sein.";
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"-o", &o.png}, {"--phasors", &o.phasors}, {"--save", &o.save}};
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+            if (!outputs[i].second->empty() && *outputs[i].second == *outputs[j].second)
+                return *outputs[i].second == RenderOptions::kStandardOutput
+                           ? "Nur eine Ausgabe kann auf die Standardausgabe gehen."
+                           : std::string(outputs[i].first) + " und " + outputs[j].first +
+                                 " nennen dieselbe Datei: " + *outputs[i].second;
+    return {};
+}
+
 } // namespace
 
-const char* RenderOptions::Usage()
+std::string RenderOptions::Usage()
 {
-    return "Aufruf: ondarium-render [SZENE.onx] [-o BILD.png] [--size BxH] [--rect X1,Y1,X2,Y2]\n"
-           "                       [--mode zustand|amplitude|intensitaet|phase|0|1|2|3] [--time RAD]\n"
-           "                       [--depth 32|16] [--phasors FELD.npy] [--save SZENE.onx]\n";
+    std::string text = "Aufruf: ondarium-render [OPTIONEN] [--] [SZENE.onx]\n"
+                       "Zeichnet, was das 2D-Fenster der Szene zeigt (ohne Szene: eine leere).\n"
+                       "Optionen:\n";
+    for (const Option& option : kOptions) {
+        std::string left = std::string("  ") + option.name;
+        if (option.value)
+            left += std::string(" ") + option.value;
+        // The long mode list gets a line of its own.
+        constexpr std::size_t kColumn = 26;
+        if (left.size() + 2 > kColumn)
+            left += "\n" + std::string(kColumn, ' ');
+        else
+            left.resize(kColumn, ' ');
+        text += left + option.help + "\n";
+    }
+    return text;
 }
 
 std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>& args, std::string* problem)
@@ -87,46 +167,39 @@ std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>
             *problem = what;
         return std::nullopt;
     };
+    std::vector<std::string> seen;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "-o" || a == "--size" || a == "--rect" || a == "--mode" || a == "--time" ||
-                                a == "--depth" || a == "--phasors" || a == "--save";
-        if (takesValue) {
-            if (i + 1 >= args.size())
-                return fail("Wert fehlt für " + a);
-            const std::string& v = args[++i];
-            bool ok = true;
-            if (a == "-o")
-                o.png = v;
-            else if (a == "--phasors")
-                o.phasors = v;
-            else if (a == "--save")
-                o.save = v;
-            else if (a == "--size")
-                ok = ParseSize(v, o.width, o.height);
-            else if (a == "--rect") {
-                RenderRect r{};
-                ok = ParseRect(v, r);
-                o.rect = r;
-            } else if (a == "--mode")
-                ok = ParseMode(v, o.mode);
-            else if (a == "--time") {
-                float t = 0.0f;
-                ok = ParseFloat(v, t);
-                o.time = t;
-            } else if (a == "--depth") {
-                ok = ParseInt(v, o.depth) && (o.depth == 32 || o.depth == 16);
+        const bool looksLikeOption = !optionsEnded && a.size() > 1 && a[0] == '-';
+        if (looksLikeOption && a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (looksLikeOption) {
+            const Option* option = FindOption(a);
+            if (!option)
+                return fail("Unbekannte Option: " + a);
+            if (std::find(seen.begin(), seen.end(), a) != seen.end())
+                return fail("Option mehrfach angegeben: " + a);
+            seen.push_back(a);
+            std::string value;
+            if (option->value) {
+                if (i + 1 >= args.size())
+                    return fail("Wert fehlt für " + a);
+                value = args[++i];
             }
-            if (!ok || v.empty())
-                return fail("Ungültiger Wert für " + a + ": " + v);
-        } else if (a.size() > 1 && a[0] == '-') {
-            return fail("Unbekannte Option: " + a);
+            if ((option->value && value.empty()) || !option->apply(o, value))
+                return fail("Ungültiger Wert für " + a + ": " + value);
         } else if (o.scene.empty() && !a.empty()) {
             o.scene = a;
         } else {
             return fail("Zu viele Argumente: " + a);
         }
     }
+    const std::string contradiction = Contradiction(o);
+    if (!contradiction.empty())
+        return fail(contradiction);
     return o;
 }
 

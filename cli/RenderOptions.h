@@ -1,8 +1,7 @@
 #pragma once
-// The renderer's command line:
-//   ondarium-render [SCENE.onx] [-o OUT.png] [--size WxH] [--rect X1,Y1,X2,Y2]
-//                   [--mode zustand|amplitude|intensitaet|phase|0|1|2|3]
-//                   [--time RAD] [--depth 32|16] [--phasors OUT.npy] [--save OUT.onx]
+// The renderer's command line: options from a table (RenderOptions.cpp), each
+// with its value, its line in the usage and how it applies; at most one
+// scene file; `--` ends the options.
 
 #include <optional>
 #include <string>
@@ -16,7 +15,7 @@ struct RenderRect {
 
 struct RenderOptions {
     std::string scene; // empty: a new scene
-    std::string png;
+    std::string png;   // "-": standard output
     std::string phasors;
     std::string save;
     int width = 800;
@@ -25,12 +24,20 @@ struct RenderOptions {
     unsigned mode = 0;
     std::optional<float> time;
     int depth = 32;
+    bool help = false;
 
     bool WantsPicture() const { return !png.empty() || !phasors.empty(); }
+    // Without anything to write the renderer only shows its usage.
+    bool HasOutput() const { return WantsPicture() || !save.empty(); }
 
-    // Nothing on success; otherwise what was wrong, for the usage message.
+    // Nothing on failure, with what was wrong in *problem. Checks the
+    // options among themselves; checks that need the file system (an output
+    // that is the scene file) are the caller's.
     static std::optional<RenderOptions> Parse(const std::vector<std::string>& args, std::string* problem);
-    static const char* Usage();
+    static std::string Usage();
+
+    // The name of an output that goes to standard output.
+    static constexpr const char* kStandardOutput = "-";
 
     // Largest window side and area the renderer accepts (the buffers need 28
     // bytes per pixel).

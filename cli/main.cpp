@@ -1,12 +1,15 @@
 // ondarium-render: renders what the main 2D view of a scene shows, without a
 // display. Exit status 0 on success, 1 when an output could not be written
-// (no partial file is left), 2 for bad arguments or a scene that does not load.
+// (no partial file is left), 2 for bad arguments or a scene that does not load,
+// 130 when interrupted with Ctrl+C (again with no partial file).
 
 #include "cli/CliShell.h"
+#include "cli/InterruptHandlers.h"
 #include "cli/RenderOptions.h"
 #include "engine/CFieldView2D.h"
 #include "engine/NpyWriter.h"
 #include "model/COndariumDoc.h"
+#include "platform/Archive.h"
 #include "platform/FileIO.h"
 #include "platform/ViewWindow.h"
 
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -26,7 +30,10 @@ namespace {
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     std::string error;
-    if (WriteFileSafely(path, bytes, &error))
+    const bool written = path == RenderOptions::kStandardOutput
+                             ? WriteAllTo(STDOUT_FILENO, bytes, "Standardausgabe", &error)
+                             : WriteFileSafely(path, bytes, &error, FifoWait::ForReader);
+    if (written)
         return true;
     std::fprintf(stderr, "%s\n", error.empty() ? path.c_str() : error.c_str());
     return false;
@@ -43,6 +50,20 @@ std::vector<std::uint8_t> EncodePng(const QImage& image)
         return {};
     return {reinterpret_cast<const std::uint8_t*>(data.constData()),
             reinterpret_cast<const std::uint8_t*>(data.constData()) + data.size()};
+}
+
+// A picture written over the scene file would destroy it; saving the scene
+// onto itself is fine.
+bool CheckOutputsSpareTheScene(const RenderOptions& options)
+{
+    if (options.scene.empty())
+        return true;
+    for (const auto& [name, path] : {std::pair{"-o", &options.png}, std::pair{"--phasors", &options.phasors}})
+        if (!path->empty() && (*path == options.scene || IsSameFile(*path, options.scene))) {
+            std::fprintf(stderr, "%s %s würde die Szene überschreiben.\n", name, path->c_str());
+            return false;
+        }
+    return true;
 }
 
 int Run(const RenderOptions& options)
@@ -103,7 +124,11 @@ int Run(const RenderOptions& options)
         if (!options.phasors.empty())
             ok = WriteOutput(options.phasors, npy) && ok;
     }
-    if (!options.save.empty()) {
+    if (options.save == RenderOptions::kStandardOutput) {
+        Archive ar;
+        doc->Serialize(ar);
+        ok = WriteOutput(options.save, ar.Data()) && ok;
+    } else if (!options.save.empty()) {
         std::string error;
         if (!doc->SaveFile(options.save, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -118,12 +143,26 @@ int Run(const RenderOptions& options)
 
 int main(int argc, char** argv)
 {
+    // First of all: Ctrl+C at any moment ends with 130 and no partial file.
+    ond::InstallInterruptHandlers();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string problem;
     const auto options = ond::RenderOptions::Parse(args, &problem);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", problem.c_str(), ond::RenderOptions::Usage());
+        std::fprintf(stderr, "%s\n%s", problem.c_str(), ond::RenderOptions::Usage().c_str());
         return 2;
     }
+    if (options->help) {
+        std::fputs(ond::RenderOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options->HasOutput()) {
+        if (!args.empty())
+            std::fputs("Nichts zu schreiben: -o, --phasors oder --save fehlt.\n", stderr);
+        std::fputs(ond::RenderOptions::Usage().c_str(), stderr);
+        return 2;
+    }
+    if (!ond::CheckOutputsSpareTheScene(*options))
+        return 2;
     return ond::Run(*options);
 }

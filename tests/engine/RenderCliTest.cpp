@@ -2,6 +2,7 @@
 // exit status, messages and the files it leaves.
 
 #include "model/COndariumDoc.h"
+#include "model/ErregerNEck.h"
 #include "model/ErregerPunkt.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -36,6 +43,7 @@ QString RendererPath()
 struct RunResult {
     int status = -1;
     std::string errors;
+    QByteArray output;
 };
 
 class RenderCli : public ::testing::Test {
@@ -57,10 +65,23 @@ protected:
         RunResult r;
         r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.errors = p.readAllStandardError().toStdString();
+        r.output = p.readAllStandardOutput();
         return r;
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QByteArray Contents(const QString& name) const
+    {
+        QFile f(Path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
 
     // A scene with one point exciter of amplitude 1 at `at`.
     QString MakeScene(const QString& name, ScenePoint at, bool damping)
@@ -73,7 +94,7 @@ protected:
         return Path(name);
     }
 
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }
 
     QString renderer;
     QTemporaryDir dir;
@@ -81,10 +102,11 @@ protected:
 
 TEST_F(RenderCli, ExitStatusesAndMessages)
 {
-    QFile bad(Path("bad.onx"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("keine Szene");
-    bad.close();
+    Write("bad.onx", "keine Szene");
+    const QByteArray scene = Contents(QFileInfo(MakeScene("scene.onx", {1.0f, 1.0f}, false)).fileName());
+    QByteArray foreign = scene;
+    foreign[17] = 2; // a later version's file
+    Write("later.onx", foreign);
     QDir(dir.path()).mkdir("folder");
 
     struct Case {
@@ -92,7 +114,8 @@ TEST_F(RenderCli, ExitStatusesAndMessages)
         int status;
         const char* message;
     } cases[] = {
-        {{}, 0, ""},
+        {{}, 2, "Aufruf"},
+        {{"scene.onx"}, 2, "Nichts zu schreiben"},
         {{"--bogus"}, 2, "Aufruf"},
         {{"--size", "0x5", "-o", "x.png"}, 2, "Aufruf"},
         {{"--size", "20000x20000"}, 2, "Aufruf"},
@@ -101,28 +124,108 @@ TEST_F(RenderCli, ExitStatusesAndMessages)
         {{"--depth", "24"}, 2, "Aufruf"},
         {{"--rect", "1,2,3"}, 2, "Aufruf"},
         {{"--rect", "1,2,1,3"}, 2, "Aufruf"},
+        {{"--rect", "3,0,1,2", "-o", "x.png"}, 2, "vertauscht"},
+        {{"--rect", "0,2,1,1", "-o", "x.png"}, 2, "vertauscht"},
         {{"--time", "nan"}, 2, "Aufruf"},
         {{"--time"}, 2, "Aufruf"},
         {{"a.onx", "b.onx"}, 2, "Aufruf"},
-        {{"bad.onx", "-o", "x.png", "--save", "y.onx"}, 2, "Unerwartetes Dateiformat."},
-        {{"missing.onx", "-o", "x.png"}, 2, "missing.onx"},
+        {{"-o", "a.png", "-o", "b.png"}, 2, "Option mehrfach angegeben: -o"},
+        {{"-o", "-", "--phasors", "-"}, 2, "Standardausgabe"},
+        {{"-o", "x.png", "--phasors", "x.png"}, 2, "dieselbe Datei"},
+        // The picture would overwrite the scene it is drawn from.
+        {{"scene.onx", "-o", "scene.onx"}, 2, "-o scene.onx würde die Szene überschreiben."},
+        {{"scene.onx", "--phasors", "./scene.onx"}, 2, "überschreiben"},
+        // After "--" nothing is an option.
+        {{"--save", "x.onx", "--", "-o"}, 2, "-o wurde nicht gefunden."},
+        {{"bad.onx", "-o", "x.png", "--save", "y.onx"}, 2, "Unerwartetes Dateiformat.\nbad.onx"},
+        {{"later.onx", "--save", "later.onx"}, 2, "Unerwartetes Dateiformat."},
+        {{"missing.onx", "-o", "x.png"}, 2, "missing.onx wurde nicht gefunden."},
         // A failed write: the folder stays a folder, no temporary file is left.
-        {{"--size", "40x20", "-o", "folder"}, 1, ""},
-        {{"--size", "40x20", "--phasors", "folder"}, 1, ""},
-        {{"--save", "folder"}, 1, ""},
-        {{"-o", "no/such/dir/x.png", "--size", "40x20"}, 1, ""},
+        {{"--size", "40x20", "-o", "folder"}, 1, "folder ist ein Ordner, keine Datei."},
+        {{"--size", "40x20", "--phasors", "folder"}, 1, "folder ist ein Ordner"},
+        {{"--save", "folder"}, 1, "folder ist ein Ordner"},
+        {{"-o", "no/such/dir/x.png", "--size", "40x20"}, 1, "x.png wurde nicht gefunden."},
+        // Saving the scene onto itself is fine.
+        {{"scene.onx", "--save", "scene.onx"}, 0, ""},
     };
     const QStringList before = Entries();
     for (const Case& c : cases) {
         const RunResult r = Run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << "\n" << r.errors;
-        EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.args.join(' ').toStdString();
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.args.join(' ').toStdString() << "\n" << r.errors;
         EXPECT_EQ(Entries(), before) << c.args.join(' ').toStdString();
-        if (c.status == 2 && std::string(c.message) == "Unerwartetes Dateiformat.") {
-            EXPECT_NE(r.errors.find("bad.onx"), std::string::npos);
-        }
     }
     EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
+    EXPECT_EQ(Contents("scene.onx"), scene);
+    EXPECT_EQ(Contents("later.onx"), foreign);
+
+    const RunResult help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.startsWith("Aufruf: ondarium-render")) << help.output.toStdString();
+    EXPECT_NE(help.output.indexOf("--rect"), -1);
+}
+
+TEST_F(RenderCli, OutputsGoToStandardOutputAndIntoDevicesInPlace)
+{
+    const RunResult picture = Run({"--size", "40x20", "-o", "-"});
+    ASSERT_EQ(picture.status, 0) << picture.errors;
+    EXPECT_EQ(QImage::fromData(picture.output, "PNG").size(), QSize(40, 20));
+    const RunResult scene = Run({"--save", "-"});
+    ASSERT_EQ(scene.status, 0) << scene.errors;
+    EXPECT_EQ(scene.output.size(), 45);
+    EXPECT_TRUE(Entries().isEmpty());
+
+    // A device node stays one (made here: never the system's own /dev/null).
+    const std::string null = Path("null").toStdString();
+    if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here";
+    for (const QStringList& args : {QStringList{"--size", "40x20", "-o", "null"}, QStringList{"--save", "null"},
+                                    QStringList{"--size", "40x20", "--phasors", "null"}}) {
+        const RunResult r = Run(args);
+        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << r.errors;
+        struct stat st {};
+        ASSERT_EQ(::stat(null.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << args.join(' ').toStdString();
+    }
+}
+
+// Whether the process has its own handler for SIGINT yet.
+bool CatchesInterrupt(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+    return false;
+}
+
+TEST_F(RenderCli, CtrlCStopsALongRenderAndLeavesNothingBehind)
+{
+    // 20 000 sources over 2 million pixels: far longer than the test waits.
+    {
+        COndariumDoc doc;
+        for (int i = 0; i < 200; ++i)
+            doc.AddExciter(std::make_unique<ErregerNEck>(0, 1.0f, 0.0f, ScenePoint{0.01f * i, 0.0f},
+                                                         ScenePoint{0.01f * i + 1.0f, 0.0f}, 100));
+        std::string error;
+        ASSERT_TRUE(doc.SaveFile(Path("heavy.onx").toStdString(), &error)) << error;
+    }
+    const QStringList before = Entries();
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(renderer, {"heavy.onx", "--size", "2000x1000", "-o", "heavy.png", "--phasors", "heavy.npy"});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 1000 && !CatchesInterrupt(p.processId()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(CatchesInterrupt(p.processId()));
+    // Let it get into the computation.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 130);
+    EXPECT_EQ(Entries(), before);
 }
 
 TEST_F(RenderCli, SavesANewSceneAndRewritesALoadedOneUnchanged)
