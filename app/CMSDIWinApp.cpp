@@ -87,12 +87,17 @@ bool CMSDIWinApp::CloseCurrentDocument()
     if (!SaveModified())
         return false;
     DestroyScene();
+    ResetUntitledCount();
+    return true;
+}
+
+void CMSDIWinApp::ResetUntitledCount()
+{
     for (const auto& t : templates_)
         if (t->MakesMainFrame()) {
             t->ResetUntitledCount();
             break;
         }
-    return true;
 }
 
 void CMSDIWinApp::DestroyScene()
@@ -119,8 +124,22 @@ void CMSDIWinApp::DestroyScene()
 
 COndariumDoc* CMSDIWinApp::OpenDocumentFile(const QString& path)
 {
-    if (!CloseCurrentDocument())
+    switch (OpenScene(path)) {
+    case OpenOutcome::Opened:
+    case OpenOutcome::Cancelled:
         return doc_.get();
+    case OpenOutcome::Failed:
+        break;
+    }
+    return nullptr;
+}
+
+CMSDIWinApp::OpenOutcome CMSDIWinApp::OpenScene(const QString& path)
+{
+    // The open scene is asked about first, but it closes only once the new
+    // one is there: a file that does not open leaves it as it was.
+    if (!SaveModified())
+        return OpenOutcome::Cancelled;
 
     std::unique_ptr<COndariumDoc> doc;
     if (path.isEmpty()) {
@@ -128,17 +147,8 @@ COndariumDoc* CMSDIWinApp::OpenDocumentFile(const QString& path)
             doc = std::make_unique<COndariumDoc>();
         } catch (const std::exception&) {
             CUserPrompts::Get().ShowMessage(mainFrame_.get(), QStringLiteral("Das Dokument konnte nicht erstellt werden."));
-            return nullptr;
+            return OpenOutcome::Failed;
         }
-        QString title;
-        for (const auto& t : templates_)
-            if (t->MakesMainFrame()) {
-                title = t->GetDocString(CDocTemplate::DocName) + QString::number(t->NextUntitledNumber());
-                break;
-            }
-        if (title.isEmpty())
-            title = QStringLiteral("Unbenannt");
-        doc->SetTitle(title.toStdString());
     } else {
         std::string error;
         try {
@@ -149,15 +159,30 @@ COndariumDoc* CMSDIWinApp::OpenDocumentFile(const QString& path)
         if (!doc) {
             CUserPrompts::Get().ShowMessage(mainFrame_.get(),
                                             error.empty() ? kBadFormat : QString::fromStdString(error));
-            return nullptr;
+            return OpenOutcome::Failed;
         }
+    }
+
+    DestroyScene();
+    ResetUntitledCount();
+    if (path.isEmpty()) {
+        QString title;
+        for (const auto& t : templates_)
+            if (t->MakesMainFrame()) {
+                title = t->GetDocString(CDocTemplate::DocName) + QString::number(t->NextUntitledNumber());
+                break;
+            }
+        if (title.isEmpty())
+            title = QStringLiteral("Unbenannt");
+        doc->SetTitle(title.toStdString());
+    } else {
         doc->SetTitle(QFileInfo(path).fileName().toStdString());
         recent_.Add(path);
         if (mainFrame_)
             mainFrame_->Commands().SetRecentFiles(recent_.Entries());
     }
     ShowScene(std::move(doc));
-    return doc_.get();
+    return OpenOutcome::Opened;
 }
 
 void CMSDIWinApp::ShowScene(std::unique_ptr<COndariumDoc> doc)
@@ -290,9 +315,7 @@ void CMSDIWinApp::OpenRecentFile(int index)
     if (index < 0 || index >= recent_.Entries().size())
         return;
     const QString path = recent_.Entries()[index];
-    if (!CloseCurrentDocument())
-        return;
-    if (!OpenDocumentFile(path)) {
+    if (OpenScene(path) == OpenOutcome::Failed) {
         // A file that no longer opens leaves the list.
         recent_.Remove(path);
         if (mainFrame_)

@@ -1,7 +1,7 @@
 #pragma once
 // The single-scene scheme: at most one scene is open at a time, and every
-// new, opened, recent or dropped scene first closes the current one (asking
-// to save it). Owns the document templates, the open scene with its windows,
+// new, opened, recent or dropped scene replaces the current one (asking to
+// save it first; the current one closes only once the new one has loaded). Owns the document templates, the open scene with its windows,
 // the recent-file list and the main window, and routes the commands.
 
 #include <QObject>
@@ -46,8 +46,10 @@ public:
     // Asks to save a modified scene; false if the user cancelled. Otherwise
     // closes the scene with all its windows and resets the untitled counter.
     bool CloseCurrentDocument();
-    // Closes the current scene (unless cancelled) and opens the file, or makes
-    // a new scene for an empty path. Returns the open scene afterwards.
+    // Asks to save the current scene, opens the file (or makes a new scene for
+    // an empty path) and only then closes the current scene. Returns the new
+    // scene; the current one if the user cancelled; nullptr if the file did
+    // not open (reported; the current scene stays open).
     COndariumDoc* OpenDocumentFile(const QString& path);
     // A new window of the view class for the observer; nullptr if none.
     QMdiSubWindow* OpenObserverView(ViewClass view, COndariumDoc& doc, Beobachter* observer);
@@ -73,6 +75,9 @@ protected:
     void DiscardScene() { DestroyScene(); }
 
 private:
+    enum class OpenOutcome { Opened, Cancelled, Failed };
+    OpenOutcome OpenScene(const QString& path);
+    void ResetUntitledCount();
     bool SaveModified();
     void DestroyScene();
     void ShowScene(std::unique_ptr<COndariumDoc> doc);

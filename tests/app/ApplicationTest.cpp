@@ -245,19 +245,73 @@ TEST_F(ApplicationTest, OpeningAFileClosesEveryWindowOfTheOldScene)
     EXPECT_EQ(Doc().GetSelectedCount(), 1);
 }
 
-TEST_F(ApplicationTest, AFileThatDoesNotOpenIsReportedAndTheProgramGoesOn)
+// A file that does not open is reported after the save question, and the
+// scene that was open stays open, modified, with its windows; the file on
+// disk is left as it was.
+TEST_F(ApplicationTest, AFileThatDoesNotOpenLeavesTheOpenSceneAndTheFileAlone)
 {
-    // A scene file that ends in the middle of its exciter record.
-    const QString path = SavePath(QStringLiteral("truncated.onx"));
+    const QString scene = SavePath(QStringLiteral("whole.onx"));
+    COndariumDoc* doc = app->Document();
     Doc().AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{1, 2}));
-    ASSERT_TRUE(Doc().SaveFile(path.toStdString(), nullptr));
-    QFile f(path);
-    ASSERT_TRUE(f.resize(f.size() - 5));
-    EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
-    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Unerwartetes Dateiformat.")});
+    ASSERT_TRUE(Doc().SaveFile(scene.toStdString(), nullptr));
+    QFile whole(scene);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray valid = whole.readAll();
+    QByteArray laterVersion = valid;
+    laterVersion[17] = 2;
+
+    struct Foreign {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"wrong-magic.onx", QByteArray(valid).replace("OndariumDocument", "OndariumDocumenT")},
+        {"version2.onx", laterVersion},
+        {"text.onx", QByteArray("Einkaufsliste: Milch, Brot\n")},
+        {"truncated.onx", valid.left(valid.size() - 5)},
+    };
+    Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{1, 1}), ObserverViewKind::View0D);
+    for (const Foreign& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = SavePath(QString::fromLatin1(f.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+        out.close();
+        Doc().SetModified();
+        prompts.messages.clear();
+        prompts.questions.clear();
+        prompts.answers = {Answer::No};
+
+        EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(prompts.questions.size(), 1) << "asked before reading";
+        EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Unerwartetes Dateiformat.")});
+        ASSERT_EQ(app->Document(), doc);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().GetPathName(), scene.toStdString());
+        EXPECT_NE(app->SceneFrame(), nullptr);
+        EXPECT_EQ(app->ObserverFrames().size(), 1u);
+        EXPECT_FALSE(app->RecentFiles().Entries().contains(path));
+
+        // Saving the open scene writes its own file only.
+        EXPECT_TRUE(app->ExecuteCommand(FileSave));
+        QFile back(path);
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+        EXPECT_EQ(back.readAll(), f.bytes);
+    }
+    // A file that does not open leaves the recent list.
+    app->RecentFiles().Add(SavePath(QStringLiteral("text.onx")));
+    app->ExecuteCommand(FileMru1);
+    EXPECT_EQ(app->Document(), doc);
+    EXPECT_FALSE(app->RecentFiles().Entries().contains(SavePath(QStringLiteral("text.onx"))));
+}
+
+TEST_F(ApplicationTest, AFileThatDoesNotOpenAtStartLeavesTheProgramRunning)
+{
+    app.reset();
+    app = std::make_unique<COndariumApp>();
+    ASSERT_TRUE(app->InitInstance({SavePath(QStringLiteral("missing.onx"))}));
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("missing.onx wurde nicht gefunden.")});
     EXPECT_EQ(app->Document(), nullptr);
-    EXPECT_TRUE(app->RecentFiles().Entries().isEmpty());
-    // Still usable.
     app->ExecuteCommand(FileNew);
     EXPECT_NE(app->Document(), nullptr);
 }
