@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "model/FieldKernels.h"
@@ -93,10 +94,12 @@ HWY_INLINE void SinCosTurns(D d, V scale, V t, V& s, V& c)
     pc = hn::MulAdd(pc, z, hn::Set(d, 4.1663989425e-02f));
     pc = hn::MulAdd(pc, z, hn::Set(d, -4.9999931455e-01f));
     const V cb = hn::MulAdd(pc, z, hn::Set(d, 1.0f));
-    // The scale enters the double-angle formulas directly.
-    const V twoScaledSb = hn::Mul(hn::Add(scale, scale), sb);
-    s = hn::Mul(twoScaledSb, cb);
-    c = hn::NegMulAdd(twoScaledSb, sb, scale);
+    // The scale multiplies the finished sine and cosine (each within 1 +
+    // 3e-7), so no intermediate exceeds the scale: 2·scale would overflow
+    // from 1.7e38 on.
+    const V twoSb = hn::Add(sb, sb);
+    s = hn::Mul(scale, hn::Mul(twoSb, cb));
+    c = hn::Mul(scale, hn::NegMulAdd(twoSb, sb, hn::Set(d, 1.0f)));
 #endif
 }
 #undef ONDARIUM_SLEEF_SINCOSPI
@@ -156,6 +159,16 @@ struct PhaseTurns {
 // Coordinates beyond this would overflow when squared.
 constexpr float kCoordLimit = 1e18f;
 
+// The factors that multiply an amplitude (sine, cosine, damping, directivity)
+// are at most 1 but carry rounding errors of a few 1e-7; amplitudes within a
+// thousandth of the largest float are taken a thousandth smaller, so the
+// products stay finite for every finite amplitude.
+inline float KernelAmplitude(float amplitude)
+{
+    constexpr float kLargest = std::numeric_limits<float>::max() * 0.999f;
+    return std::clamp(amplitude, -kLargest, kLargest);
+}
+
 HWY_INLINE V ClampCoord(D d, V v)
 {
     return hn::Min(hn::Max(v, hn::Set(d, -kCoordLimit)), hn::Set(d, kCoordLimit));
@@ -195,7 +208,9 @@ HWY_INLINE V Damping(D d, V r, float wavelength, float sqrtWavelength)
     const V y1 = hn::Mul(y0, hn::NegMulAdd(halfR, hn::Mul(y0, y0), hn::Set(d, 1.5f)));
     const V g = hn::Mul(y1, hn::Set(d, sqrtWavelength));
 #endif
-    return hn::IfThenElse(hn::Lt(r, lam), hn::Set(d, 1.0f), g);
+    // The estimate may come out a hair above 1 just beyond the wavelength;
+    // the factor never exceeds 1, so a huge amplitude stays finite.
+    return hn::IfThenElse(hn::Lt(r, lam), hn::Set(d, 1.0f), hn::Min(g, hn::Set(d, 1.0f)));
 }
 
 // The kernels compute, for each vector of samples, an amplitude and a phase in
@@ -278,7 +293,7 @@ HWY_INLINE void ForEachVector(Phasor* out, std::size_t n, const SampleStrip& s, 
 void AddPointWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, const PointSource& src)
 {
     const PhaseTurns phase(src.waveNumber, src.phaseShift);
-    const float amplitude = src.amplitude;
+    const float amplitude = KernelAmplitude(src.amplitude);
     const float wavelength = src.wavelength;
     const float sqrtWavelength = std::sqrt(std::max(wavelength, 0.0f));
     if (src.damped) {
@@ -298,7 +313,7 @@ void AddPointWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, cons
 void AddLineWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, const LineSource& src)
 {
     const PhaseTurns phase(src.waveNumber, src.phaseShift);
-    const float amplitude = src.amplitude;
+    const float amplitude = KernelAmplitude(src.amplitude);
     const float nx = src.normalX, ny = src.normalY;
     ForEachVector(out, n, strip, [&](D d, V x, V y, V& amp, V& turns) ONDARIUM_INLINE_LAMBDA {
         amp = hn::Set(d, amplitude);
@@ -312,7 +327,7 @@ void AddSegmentWaveImpl(Phasor* out, std::size_t n, const SampleStrip& strip, co
     if (m < 1)
         return;
     const PhaseTurns phase(src.waveNumber, src.phaseShift);
-    const float amplitude = src.amplitude;
+    const float amplitude = KernelAmplitude(src.amplitude);
     const float wavelength = src.wavelength;
     const float sqrtWavelength = std::sqrt(std::max(wavelength, 0.0f));
     const float invWavelength = std::isfinite(src.inverseWavelength) ? src.inverseWavelength : 0.0f;

@@ -166,16 +166,14 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes)
 std::atomic<int> g_tempState{0};
 char g_tempPath[PATH_MAX + 1];
 
+// Holds the slot while a write is under way; the name is set before the file
+// is made, so there is no moment at which the file exists unregistered.
 class TemporaryRegistration {
 public:
-    explicit TemporaryRegistration(const std::string& path)
+    TemporaryRegistration()
     {
         int expected = 0;
-        if (path.size() > PATH_MAX || !g_tempState.compare_exchange_strong(expected, 1))
-            return;
-        std::memcpy(g_tempPath, path.c_str(), path.size() + 1);
-        g_tempState.store(2);
-        owner_ = true;
+        owner_ = g_tempState.compare_exchange_strong(expected, 1);
     }
     ~TemporaryRegistration()
     {
@@ -184,6 +182,17 @@ public:
     }
     TemporaryRegistration(const TemporaryRegistration&) = delete;
     TemporaryRegistration& operator=(const TemporaryRegistration&) = delete;
+
+    void Name(const std::string& path)
+    {
+        if (!owner_)
+            return;
+        g_tempState.store(1);
+        if (path.size() > PATH_MAX)
+            return;
+        std::memcpy(g_tempPath, path.c_str(), path.size() + 1);
+        g_tempState.store(2);
+    }
 
 private:
     bool owner_ = false;
@@ -223,10 +232,12 @@ std::string CreateMessage(int err, const std::string& target)
 bool ReplaceRegularFile(const std::string& target, const struct stat* existing, const std::string& shownPath,
                         std::span<const std::uint8_t> bytes, std::string* error)
 {
+    TemporaryRegistration registration;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = TemporaryName(target);
+        registration.Name(temp);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                     existing ? (existing->st_mode & 07777) : 0666);
         if (fd < 0 && errno != EEXIST)
@@ -234,7 +245,6 @@ bool ReplaceRegularFile(const std::string& target, const struct stat* existing, 
     }
     if (fd < 0)
         return Fail(error, CreateMessage(errno, shownPath));
-    TemporaryRegistration registration(temp);
     Descriptor file(fd);
     auto abandon = [&](int err) {
         if (file.get() >= 0)
@@ -396,6 +406,9 @@ bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> byte
             return Fail(error, MessageFor(ec.value(), path));
         target = resolved.string();
     }
+    // Replacing would succeed in a writable folder; the file itself must allow it.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return Fail(error, MessageFor(errno, path));
     return ReplaceRegularFile(target, &st, path, bytes, error);
 }
 

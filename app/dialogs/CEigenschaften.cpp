@@ -6,6 +6,7 @@
 #include "app/dialogs/CFieldValidator.h"
 #include "app/dialogs/CNumberEdit.h"
 #include "model/COndariumDoc.h"
+#include "model/DocumentFile.h"
 #include "model/Erreger.h"
 
 namespace ond {
@@ -23,7 +24,10 @@ bool CEigenschaften::Apply()
 {
     CFieldValidator v(this);
     float amplitude = 0, degrees = 0;
-    if (!(v.Float(amplitude_, amplitude) && v.Float(phase_, degrees)))
+    // Negative amplitudes are allowed here; the bound keeps every scene
+    // within what a saved file may hold.
+    if (!(v.Float(amplitude_, amplitude, -DocumentFile::kMaxAmplitude, DocumentFile::kMaxAmplitude) &&
+          v.Float(phase_, degrees)))
         return false;
     const float phase = phase_->IsUntouched() ? presetPhase_ : degrees * kDegToRad;
 

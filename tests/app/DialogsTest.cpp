@@ -136,6 +136,12 @@ TEST_F(DialogsTest, CommonDialogAcceptsNegativeAmplitudeForEverySelectedExciter)
     CEigenschaften dlg(doc, 2.0f, 0.0f);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Eigenschaften"));
     EXPECT_EQ(Field(dlg, 1005)->text(), QStringLiteral("2"));
+    // Beyond what a scene file may hold.
+    Type(dlg, 1005, QStringLiteral("2e10"));
+    dlg.OkButton()->click();
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Geben Sie eine Zahl zwischen -1e+10 und 1e+10 ein.")});
+    EXPECT_EQ(a->amplitude, 2.0f);
+    prompts.messages.clear();
     Type(dlg, 1005, QStringLiteral("-1"));
     Type(dlg, 1006, QStringLiteral("90"));
     dlg.OkButton()->click();

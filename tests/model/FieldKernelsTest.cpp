@@ -7,8 +7,10 @@
 
 #include <hwy/targets.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -270,6 +272,43 @@ TEST_P(FieldKernelsTest, NoNonFiniteOutput)
     for (const Phasor& p : out) {
         EXPECT_TRUE(std::isfinite(p.re));
         EXPECT_TRUE(std::isfinite(p.im));
+    }
+}
+
+// Every finite amplitude gives a finite contribution of about its size, up
+// to the largest float (the file and the dialogs allow far less). Once
+// 2·amplitude overflowed from 1.7e38 on and every phasor became NaN.
+TEST_P(FieldKernelsTest, HugeAmplitudesGiveFiniteContributionsOfTheirSize)
+{
+    const float largest = std::numeric_limits<float>::max();
+    // Many phases, samples inside and beyond one wavelength.
+    const SampleStrip strip{0.3f, 0.7f, 0.0037f, 0.0011f};
+    std::vector<Phasor> out(1001);
+    for (float amplitude : {1e10f, 1.71e38f, -2.5e38f, largest, -largest}) {
+        for (bool damped : {false, true}) {
+            const PointSource point{amplitude, 0.4f, kTwoPi, 1.0f, damped};
+            const LineSource line{amplitude, 0.4f, kTwoPi, 0.6f, 0.8f};
+            const SegmentSource segment = MakeSegment(2.0f, 1.0f, 1.0f, 10, damped, amplitude, 0.4f);
+            for (int kind = 0; kind < 3; ++kind) {
+                SCOPED_TRACE(testing::Message() << amplitude << (damped ? " damped" : "") << " kind " << kind);
+                std::fill(out.begin(), out.end(), Phasor{});
+                if (kind == 0)
+                    FieldKernels::AddPointWave(out.data(), out.size(), strip, point);
+                else if (kind == 1)
+                    FieldKernels::AddLineWave(out.data(), out.size(), strip, line);
+                else
+                    FieldKernels::AddSegmentWave(out.data(), out.size(), strip, segment);
+                double biggest = 0.0;
+                for (const Phasor& p : out) {
+                    ASSERT_TRUE(std::isfinite(p.re) && std::isfinite(p.im));
+                    const double size = std::hypot(double(p.re), double(p.im));
+                    ASSERT_LE(size, std::fabs(double(amplitude)) * (1.0 + 1e-5));
+                    biggest = std::max(biggest, size);
+                }
+                // The point source reaches the full amplitude within one wavelength.
+                EXPECT_GT(biggest, 0.5 * std::fabs(double(amplitude)));
+            }
+        }
     }
 }
 
