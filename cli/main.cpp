@@ -59,7 +59,8 @@ bool CheckOutputsSpareTheScene(const RenderOptions& options)
     if (options.scene.empty())
         return true;
     for (const auto& [name, path] : {std::pair{"-o", &options.png}, std::pair{"--phasors", &options.phasors}})
-        if (!path->empty() && (*path == options.scene || IsSameFile(*path, options.scene))) {
+        if (!path->empty() && *path != RenderOptions::kStandardOutput &&
+            (*path == options.scene || IsSameFile(*path, options.scene))) {
             std::fprintf(stderr, "%s %s würde die Szene überschreiben.\n", name, path->c_str());
             return false;
         }
