@@ -1,15 +1,20 @@
 #include "views/View2DWidget.h"
 
 #include "model/Beobachter.h"
+#include "model/Konfiguration.h"
 #include "model/ObjektRechteck.h"
 #include "views/COndariumView2D.h"
 #include "views/COndariumView2DH.h"
 #include "views/View2DInteraction.h"
 
+#include <QLocale>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QThread>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ond {
 
@@ -116,8 +121,10 @@ void View2DWidget::mouseMoveEvent(QMouseEvent* event)
 {
     // The base shows the current tool's cursor.
     ViewHostWidget::mouseMoveEvent(event);
-    if (COndariumView2D* view = View2D())
+    if (COndariumView2D* view = View2D()) {
         view->OnMouseMove(PixelOf(event));
+        emit ReadoutChanged(ReadoutText(FieldReadout::At(*view, PixelOf(event))));
+    }
     event->accept();
 }
 
@@ -149,7 +156,57 @@ void View2DWidget::resizeEvent(QResizeEvent* event)
         if (view->GetKind() == CFieldView2D::Kind::Section)
             if (Beobachter* observer = view->GetObserver())
                 view->AttachObserver(observer); // the rectangle as placed, at this size
+        const Konfiguration2D shown = view->MappingConfig();
+        const bool section = view->GetKind() == CFieldView2D::Kind::Section;
+        homeX_ = section ? shown.x1 : 0.0f;
+        homeY_ = section ? shown.y1 : 0.0f;
+        homePixelsPerUnit_ = section ? shown.PixelsPerUnit() : CFieldView2D::kInitialPixelsPerUnit;
     }
+}
+
+void View2DWidget::leaveEvent(QEvent* event)
+{
+    emit ReadoutChanged(QString());
+    ViewHostWidget::leaveEvent(event);
+}
+
+void View2DWidget::ShowHome()
+{
+    COndariumView2D* view = View2D();
+    if (view == nullptr || width() <= 0 || height() <= 0)
+        return;
+    float scale = homePixelsPerUnit_;
+    if (!(scale > 0.0f) || !std::isfinite(scale))
+        scale = CFieldView2D::kInitialPixelsPerUnit;
+    view->SetShownRectangle(homeX_, homeY_, homeX_ + static_cast<float>(width()) / scale,
+                            homeY_ + static_cast<float>(height()) / scale);
+}
+
+QString View2DWidget::ReadoutText(const FieldReadout& r)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    // As many decimals as one pixel can tell apart.
+    const int decimals =
+        r.pixelsPerUnit > 1.0f ? std::clamp(static_cast<int>(std::ceil(std::log10(r.pixelsPerUnit))), 0, 6) : 0;
+    QString text = QStringLiteral("x: %1  y: %2")
+                       .arg(german.toString(r.point.x, 'f', decimals), german.toString(r.point.y, 'f', decimals));
+    if (!r.hasField)
+        return text;
+    auto number = [&german](float v) { return german.toString(v, 'g', 4); };
+    const QString amplitude = QStringLiteral("Amplitude: %1").arg(number(r.amplitude));
+    const QString phase = QStringLiteral("Phase: %1°").arg(german.toString(r.phase * kRadToDeg, 'f', 1));
+    QStringList parts;
+    switch (r.displayMode) {
+    case DisplayAmplitude: parts = {amplitude, phase}; break;
+    case DisplayIntensity: parts = {QStringLiteral("Intensität: %1").arg(number(r.intensity)), amplitude}; break;
+    case DisplayPhase:
+        parts = {QStringLiteral("Phasenverschiebung: %1°").arg(german.toString(r.phase * kRadToDeg, 'f', 1)),
+                 amplitude};
+        break;
+    case DisplayState:
+    default: parts = {QStringLiteral("Auslenkung: %1").arg(number(r.momentary)), amplitude, phase}; break;
+    }
+    return text + QStringLiteral("    ") + parts.join(QStringLiteral("  "));
 }
 
 } // namespace ond
