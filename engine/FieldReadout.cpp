@@ -26,14 +26,20 @@ FieldReadout FieldReadout::At(CFieldView2D& view, PixelPoint p)
     const std::size_t count = static_cast<std::size_t>(computed->width) * static_cast<std::size_t>(computed->height);
     if (field.size() < count)
         return r;
-    // The sample of the computed grid nearest the point: after a pan or zoom
-    // that is not computed yet, the field shown is still the old grid's.
+    // The sample of the computed grid nearest the point (after a pan or zoom
+    // that is not computed yet, the field shown is still the old grid's).
+    // Sample i lies at x1 + (i + 1) · step, the last one on x2; the first
+    // pixel row and column, half a sample short of the first, read it.
     const ScenePoint step = computed->GetSampleStep();
     if (step.x == 0.0f || step.y == 0.0f)
         return r;
-    const double col = std::floor((static_cast<double>(r.point.x) - computed->x1) / step.x + 0.5);
-    const double row = std::floor((static_cast<double>(r.point.y) - computed->y1) / step.y + 0.5);
-    if (!(col >= 0.0 && row >= 0.0 && col < computed->width && row < computed->height))
+    auto index = [](double offset, double stride, int count) {
+        const double i = std::floor(offset / stride + 0.5) - 1.0;
+        return i == -1.0 ? 0.0 : (i >= 0.0 && i < count ? i : -1.0);
+    };
+    const double col = index(static_cast<double>(r.point.x) - computed->x1, step.x, computed->width);
+    const double row = index(static_cast<double>(r.point.y) - computed->y1, step.y, computed->height);
+    if (col < 0.0 || row < 0.0)
         return r;
     const Phasor z = field[static_cast<std::size_t>(row) * static_cast<std::size_t>(computed->width) +
                            static_cast<std::size_t>(col)];
