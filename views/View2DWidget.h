@@ -67,6 +67,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void ShowHomeAt(QSize logical);
+
     bool sized_ = false;
     // Top-left scene point and scale of the first section.
     float homeX_ = 0.0f;
