@@ -55,9 +55,10 @@ QRect CWindowPlacement::ObserverRect(int n, QSize wanted, QSize area)
     // Cascade; once a step would push the window out, start again at the top.
     const int roomX = bounds.width() - size.width();
     const int roomY = bounds.height() - size.height();
-    const int steps = std::max(1, std::min(roomX, roomY) / kCascadeStep + 1);
+    // An axis without room stays at 0 while the other one still steps.
+    const int steps = std::max(1, std::max(roomX, roomY) / kCascadeStep + 1);
     const int k = (n + 1) % steps;
-    const QRect r(QPoint(k * kCascadeStep, k * kCascadeStep), size);
+    const QRect r(QPoint(std::min(k * kCascadeStep, roomX), std::min(k * kCascadeStep, roomY)), size);
     return FitInto(r, bounds);
 }
 

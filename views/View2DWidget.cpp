@@ -150,6 +150,8 @@ void View2DWidget::resizeEvent(QResizeEvent* event)
 {
     COndariumView2D* view = View2D();
     const QSize size = ViewSize(event->size());
+    if (view != nullptr)
+        view->SetMarkerRadius(qRound(Konfiguration2D{}.markerRadius * DeviceRatio()));
     // The main view fits its rectangle before the base wakes the worker, so
     // that no frame sees the new size with the old rectangle and makes a
     // default observer of its own.

@@ -97,6 +97,12 @@ TEST(WindowPlacement, ObserverWindowsCascadeInsideTheArea)
     EXPECT_NE(rects[0].topLeft(), QPoint(0, 0)) << "the scene's own window is at the corner";
     // An area smaller than the window: the window shrinks to it.
     EXPECT_EQ(CWindowPlacement::ObserverRect(3, QSize(480, 360), QSize(300, 200)), QRect(0, 0, 300, 200));
+    // Too low to step down (200 % on a small screen): the windows still step sideways.
+    const QRect a = CWindowPlacement::ObserverRect(0, QSize(480, 360), QSize(640, 330));
+    const QRect b = CWindowPlacement::ObserverRect(1, QSize(480, 360), QSize(640, 330));
+    EXPECT_EQ(a.size(), QSize(480, 330));
+    EXPECT_NE(a.x(), b.x());
+    EXPECT_TRUE(QRect(0, 0, 640, 330).contains(a) && QRect(0, 0, 640, 330).contains(b));
 }
 
 class DesktopTest : public ::testing::Test {

@@ -57,6 +57,15 @@ TEST(HighDpi, MainViewDrawsAtDeviceResolutionAndKeepsUnitsPerLogicalPixel)
             EXPECT_FLOAT_EQ(p->y, 1.0f);
         }
 
+        // Markers, and the mouse's reach around them, keep their size on the screen.
+        EXPECT_EQ(widget->View2D()->GetMarkerRadius(), qRound(5 * ratio));
+        EXPECT_EQ(widget->View2D()->MappingConfig().markerRadius, qRound(5 * ratio));
+        doc.SetToolMode(SelectTool);
+        shell.snap = false;
+        Press(widget.get(), {103, 53}, Qt::LeftButton);
+        Release(widget.get(), {103, 53}, Qt::LeftButton);
+        EXPECT_EQ(doc.GetSelectedCount(), 1) << "4 logical pixels away selects, as at 100 %";
+
         // Back to the start after a zoom: the same section as at first.
         widget->View2D()->SetShownRectangle(1.0f, 1.0f, 2.0f, 1.5f);
         widget->ShowHome();
