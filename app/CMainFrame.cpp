@@ -201,10 +201,7 @@ void CMainFrame::RestorePlacement()
         if (!isMaximized() && !isFullScreen()) {
             // The frame is not known before the window is shown: clamp the
             // client rectangle with room for it.
-            const QMargins frame(CWindowPlacement::kFrameAllowance.width() / 2,
-                                 CWindowPlacement::kFrameAllowance.height() - CWindowPlacement::kFrameAllowance.width() / 2,
-                                 CWindowPlacement::kFrameAllowance.width() / 2,
-                                 CWindowPlacement::kFrameAllowance.width() / 2);
+            const QMargins frame = CWindowPlacement::FrameMargins();
             const QRect clamped = CWindowPlacement::ClampToScreens(geometry().marginsAdded(frame), areas);
             setGeometry(clamped.marginsRemoved(frame));
         }

@@ -6,6 +6,7 @@
 // pixels (Qt's device-independent units), so it is the same at any scale.
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -17,6 +18,12 @@ public:
     static constexpr QSize kMainPreferred{1024, 768};
     // Room left around the client size for the window frame and title bar.
     static constexpr QSize kFrameAllowance{16, 48};
+    // The allowance split round the client area, the title bar's share on top.
+    static QMargins FrameMargins()
+    {
+        const int side = kFrameAllowance.width() / 2;
+        return {side, kFrameAllowance.height() - side, side, side};
+    }
     // Step between cascading observer windows (one title bar).
     static constexpr int kCascadeStep = 28;
 
