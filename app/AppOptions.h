@@ -1,5 +1,5 @@
 #pragma once
-// The program-wide options. They live only while the program runs.
+// The program-wide options; COptionsStore keeps them across sessions.
 
 #include <cstdint>
 

@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/CStatusTips.h"
 #include "app/CToolbarIcons.h"
 #include "app/CommandIds.h"
 
@@ -51,6 +52,11 @@ const CCommandCatalogue::Entry kEntries[] = {
     {DisplayIntensity, "Intensität", "Intensität", 0, true},
     {DisplayPhase, "Phasenverschiebung", "Phasenverschiebung", 0, true},
     {UpdateFps, "fps aktualisieren", "fps aktualisieren", 0, false},
+    {WindowCascade, "Ü&berlappend", nullptr, 0, false},
+    {WindowTile, "&Nebeneinander", nullptr, 0, false},
+    {WindowCloseObservers, "Alle Beobachter &schließen", nullptr, 0, false},
+    {ViewHome, "&Ursprünglicher Ausschnitt\tStrg+0", nullptr, Key(Qt::CTRL | Qt::Key_0), false},
+    {HelpQuickGuide, "&Kurzanleitung\tF1", nullptr, Qt::Key_F1, false},
 };
 
 // Swallows tooltip requests of the buttons that have no tooltip text (Qt
@@ -79,6 +85,7 @@ CCommandCatalogue::CCommandCatalogue(QObject* parent) : QObject(parent)
             a->setToolTip(QString::fromUtf8(e.toolTip));
             toolTips_[e.id] = QString::fromUtf8(e.toolTip);
         }
+        a->setStatusTip(CStatusTips::For(e.id, a->text()));
         a->setIcon(CToolbarIcons::Icon(e.id));
         a->setData(e.id);
         const int id = e.id;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 #include "app/CCommandCatalogue.h"
 #include "app/CMSDIFrame.h"
@@ -14,7 +15,10 @@
 #include "app/CSceneCommands.h"
 #include "app/CUserPrompts.h"
 #include "app/CViewFactory.h"
+#include "app/CWindowCommands.h"
+#include "app/CWindowPlacement.h"
 #include "app/CommandIds.h"
+#include "model/Beobachter.h"
 #include "model/COndariumDoc.h"
 
 namespace ond {
@@ -24,7 +28,10 @@ const QString kFilter = QStringLiteral("Ondarium Document (*.onx)");
 const QString kBadFormat = QStringLiteral("Unerwartetes Dateiformat.");
 } // namespace
 
-CMSDIWinApp::CMSDIWinApp() : recent_(4) { recent_.ReadList(); }
+CMSDIWinApp::CMSDIWinApp() : windowCommands_(std::make_unique<CWindowCommands>(*this)), recent_(4)
+{
+    recent_.ReadList();
+}
 
 CMSDIWinApp::~CMSDIWinApp()
 {
@@ -118,6 +125,8 @@ void CMSDIWinApp::DestroyScene()
     }
     docCommands_.reset();
     doc_.reset();
+    if (mainFrame_)
+        mainFrame_->ShowReadout(QString());
     UpdateWindowTitles();
     UpdateMenu();
 }
@@ -190,13 +199,16 @@ void CMSDIWinApp::ShowScene(std::unique_ptr<COndariumDoc> doc)
     doc_ = std::move(doc);
     docCommands_ = std::make_unique<CSceneCommands>(*doc_, *this);
     CreatedView view = CViewFactory::Create(ViewClass::View2DH, *doc_, nullptr, nullptr);
+    ConnectReadout(view.widget);
     auto* frame = new CMSDIFrame(*this, view.widget, view.commands);
     frame->setWindowIcon(mainFrame_ ? mainFrame_->windowIcon() : QIcon());
     sceneFrame_ = frame;
     connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     if (mainFrame_) {
         mainFrame_->MdiArea()->addSubWindow(frame);
-        frame->resize(640, 480);
+        // Top-left, no larger than the area it lives in.
+        const QSize area = mainFrame_->MdiArea()->viewport()->size();
+        frame->setGeometry(QRect(QPoint(0, 0), QSize(640, 480).boundedTo(area.expandedTo(QSize(1, 1)))));
         frame->show();
         mainFrame_->MdiArea()->setActiveSubWindow(frame);
     }
@@ -210,17 +222,44 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
     if (!t || !mainFrame_)
         return nullptr;
     CreatedView created = CViewFactory::Create(view, doc, observer, nullptr);
+    ConnectReadout(created.widget);
     auto* frame = new CMSDIViewFrame(*t, created.widget, created.commands);
     frame->setWindowIcon(mainFrame_->windowIcon());
-    observerFrames_.push_back({frame, frame});
+    observerFrames_.push_back({frame, frame, observer});
     connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     mainFrame_->MdiArea()->addSubWindow(frame);
-    frame->resize(view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240) : QSize(480, 360));
+    const QSize wanted = view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240) : QSize(480, 360);
+    // Wholly inside the visible area, cascading from the scene's window.
+    frame->setGeometry(CWindowPlacement::ObserverRect(static_cast<int>(observerFrames_.size()) - 1, wanted,
+                                                      mainFrame_->MdiArea()->viewport()->size()));
     frame->show();
     // A new observer window comes to the front, bringing its menu bar.
     mainFrame_->MdiArea()->setActiveSubWindow(frame);
     UpdateWindowTitles();
     return frame;
+}
+
+void CMSDIWinApp::CloseObserverWindows(bool selectedOnly)
+{
+    if (!doc_)
+        return;
+    std::vector<CMSDIViewFrame*> closing;
+    {
+        std::lock_guard lock(doc_->SceneLock());
+        for (const ObserverFrame& f : observerFrames_)
+            if (!selectedOnly || (f.observer && f.observer->selected))
+                closing.push_back(f.frame);
+    }
+    // As the close box does: the view goes with its window and hands its
+    // observer back to the scene.
+    for (CMSDIViewFrame* frame : closing)
+        delete frame;
+}
+
+void CMSDIWinApp::ConnectReadout(QWidget* view)
+{
+    if (mainFrame_ && view && view->metaObject()->indexOfSignal("ReadoutChanged(QString)") >= 0)
+        connect(view, SIGNAL(ReadoutChanged(QString)), mainFrame_.get(), SLOT(ShowReadout(QString)));
 }
 
 void CMSDIWinApp::OnFrameDestroyed(QObject* gone)
@@ -336,6 +375,7 @@ std::vector<CCommandTarget*> CMSDIWinApp::CommandRoute() const
         if (view)
             route.push_back(view);
         route.push_back(docCommands_.get());
+        route.push_back(windowCommands_.get());
     }
     if (mainFrame_)
         route.push_back(mainFrame_.get());

@@ -25,6 +25,7 @@ class Beobachter;
 class CMainFrame;
 class COndariumDoc;
 class CSceneCommands;
+class CWindowCommands;
 
 class CMSDIWinApp : public QObject, public CCommandTarget {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
     COndariumDoc* OpenDocumentFile(const QString& path);
     // A new window of the view class for the observer; nullptr if none.
     QMdiSubWindow* OpenObserverView(ViewClass view, COndariumDoc& doc, Beobachter* observer);
+
+    // Closes the observer windows (all, or those whose observer is selected);
+    // each hands its observer back to the scene as it goes.
+    void CloseObserverWindows(bool selectedOnly);
 
     // "Speichern" (asks for a name when the scene has none) and "Speichern unter".
     bool SaveDocument(bool askForName);
@@ -84,6 +89,8 @@ private:
     void UpdateWindowTitles();
     void UpdateMenu();
     void OnFrameDestroyed(QObject* gone);
+    // A view that reports the pointer's readout sends it to the bottom bar.
+    void ConnectReadout(QWidget* view);
     void OpenRecentFile(int index);
     QMdiSubWindow* ActiveSceneFrame() const;
 
@@ -91,11 +98,13 @@ private:
     std::unique_ptr<CMainFrame> mainFrame_;
     std::unique_ptr<COndariumDoc> doc_;
     std::unique_ptr<CSceneCommands> docCommands_;
+    std::unique_ptr<CWindowCommands> windowCommands_;
     QPointer<CMSDIFrame> sceneFrame_;
     // The living observer windows; each leaves the list as it is destroyed.
     struct ObserverFrame {
         QObject* object;
         CMSDIViewFrame* frame;
+        Beobachter* observer;
     };
     std::vector<ObserverFrame> observerFrames_;
     CRecentFileList recent_;

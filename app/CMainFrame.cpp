@@ -10,7 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -20,6 +24,8 @@
 #include "app/CMSDIWinApp.h"
 #include "app/CMenuSet.h"
 #include "app/CToolbarIcons.h"
+#include "app/CWindowMenu.h"
+#include "app/CWindowPlacement.h"
 #include "app/CommandIds.h"
 
 namespace ond {
@@ -52,6 +58,10 @@ CMainFrame::CMainFrame(CMSDIWinApp& app) : app_(app)
     for (int id : {128, 129, 130, 131, 132})
         for (QMenu* m : menus_->Menus(id))
             connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    for (int id : {129, 130, 131, 132})
+        for (QMenu* m : menus_->Menus(id))
+            if (m->objectName() == QStringLiteral("windowMenu"))
+                new CWindowMenu(m, mdi_);
     ShowMenu(128);
 
     // The toolbar has no "about to show": its states follow on a short idle timer.
@@ -60,7 +70,7 @@ CMainFrame::CMainFrame(CMSDIWinApp& app) : app_(app)
     connect(idle_, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
     idle_->start();
 
-    resize(1024, 768);
+    RestorePlacement();
 }
 
 CMainFrame::~CMainFrame()
@@ -90,7 +100,11 @@ void CMainFrame::CreateFrameRateBar()
     layout->addWidget(progress_);
     layout->addSpacing(55);
     layout->addWidget(frameRate_);
-    layout->addStretch(1);
+    readout_ = new QLabel(content);
+    readout_->setObjectName(QStringLiteral("readout"));
+    readout_->setTextFormat(Qt::PlainText);
+    readout_->setMinimumWidth(200);
+    layout->addWidget(readout_, 1);
     bar->addWidget(content);
     addToolBar(Qt::BottomToolBarArea, bar);
 }
@@ -105,6 +119,26 @@ void CMainFrame::ShowProgress(int percent)
 int CMainFrame::ProgressValue() const { return progress_->value(); }
 
 QString CMainFrame::FrameRateText() const { return frameRate_->text(); }
+
+void CMainFrame::ShowReadout(const QString& text)
+{
+    readoutText_ = text;
+    readout_->setText(text);
+}
+
+QString CMainFrame::ReadoutText() const { return readoutText_; }
+
+bool CMainFrame::event(QEvent* event)
+{
+    // There is no status bar: the explanations of menu items and buttons go
+    // to the bottom bar's readout while the pointer rests on them.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        readout_->setText(tip.isEmpty() ? readoutText_ : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
 
 void CMainFrame::ShowMenu(int menuId)
 {
@@ -150,12 +184,49 @@ bool CMainFrame::OnCommand(int id)
     return true;
 }
 
+namespace {
+const QString kPlacementGroup = QStringLiteral("Hauptfenster");
+}
+
+void CMainFrame::RestorePlacement()
+{
+    QSettings settings(QStringLiteral("Ondarium"), QStringLiteral("Ondarium"));
+    settings.beginGroup(kPlacementGroup);
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    const QByteArray saved = settings.value(QStringLiteral("geometry")).toByteArray();
+    if (!saved.isEmpty() && restoreGeometry(saved)) {
+        restoreState(settings.value(QStringLiteral("state")).toByteArray());
+        if (!isMaximized() && !isFullScreen()) {
+            // The frame is not known before the window is shown: clamp the
+            // client rectangle with room for it.
+            const QMargins frame = CWindowPlacement::FrameMargins();
+            const QRect clamped = CWindowPlacement::ClampToScreens(geometry().marginsAdded(frame), areas);
+            setGeometry(clamped.marginsRemoved(frame));
+        }
+        return;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    setGeometry(CWindowPlacement::FirstMainRect(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768)));
+}
+
+void CMainFrame::SavePlacement() const
+{
+    QSettings settings(QStringLiteral("Ondarium"), QStringLiteral("Ondarium"));
+    settings.beginGroup(kPlacementGroup);
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("state"), saveState());
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (app_.CloseCurrentDocument())
+    if (app_.CloseCurrentDocument()) {
+        SavePlacement();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

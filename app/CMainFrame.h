@@ -40,6 +40,11 @@ public:
     void SetFramesPerSecondShown(float fps) { framesPerSecondShown_.store(fps); }
     float FramesPerSecondShown() const { return framesPerSecondShown_.load(); }
     QString FrameRateText() const;
+    // The bottom bar's readout of the pointer and the field under it (empty
+    // when the pointer is over no 2D view). A status tip covers it while one
+    // is shown.
+    Q_SLOT void ShowReadout(const QString& text);
+    QString ReadoutText() const;
 
     // Puts up the menu bar of the given id (128..132).
     void ShowMenu(int menuId);
@@ -52,7 +57,13 @@ public:
     bool OnUpdateCommand(CCmdUI& ui) override;
     bool OnCommand(int id) override;
 
+    // The geometry and bar state of the last session, kept on a screen that
+    // exists; on a first start the preferred size fitted to the screen.
+    void RestorePlacement();
+    void SavePlacement() const;
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -67,6 +78,8 @@ private:
     QToolBar* toolbar_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* frameRate_ = nullptr;
+    QLabel* readout_ = nullptr;
+    QString readoutText_;
     QTimer* idle_ = nullptr;
     int menuId_ = 0;
     std::atomic<float> framesPerSecondShown_{0.0f};

@@ -50,7 +50,7 @@ QList<QMenu*> CMenuSet::BuildNoScene()
     QMenu* edit = NewMenu(QStringLiteral("Bearbeiten"));
     Add(edit, {GlobalOptions});
     QMenu* help = NewMenu(QStringLiteral("&?"));
-    Add(help, {AppAbout});
+    Add(help, {HelpQuickGuide, 0, AppAbout});
     return {file, edit, help};
 }
 
@@ -78,10 +78,17 @@ QList<QMenu*> CMenuSet::BuildScene(int menuId)
     if (menuId == 131)
         Add(view, {ToolPan, ToolZoom, 0});
     Add(view, {RunForward, Stop, RunBackward, 0, DisplayState, DisplayAmplitude, DisplayIntensity, DisplayPhase});
+    if (menuId == 131)
+        Add(view, {0, ViewHome});
+
+    // The open windows follow the fixed items (CWindowMenu fills them in).
+    QMenu* window = NewMenu(QStringLiteral("&Fenster"));
+    window->setObjectName(QStringLiteral("windowMenu"));
+    Add(window, {WindowCascade, WindowTile, WindowCloseObservers});
 
     QMenu* help = NewMenu(QStringLiteral("&?"));
-    Add(help, {AppAbout});
-    return {file, edit, view, help};
+    Add(help, {HelpQuickGuide, 0, AppAbout});
+    return {file, edit, view, window, help};
 }
 
 } // namespace ond

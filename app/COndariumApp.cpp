@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "app/CAboutDlg.h"
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
+#include "app/COptionsStore.h"
 #include "app/CommandIds.h"
 #include "app/dialogs/CAufLinieEigenschaften.h"
 #include "app/dialogs/CEigenschaften.h"
@@ -52,10 +54,13 @@ bool COndariumApp::InitInstance(const QStringList& arguments)
     CreateMainFrame();
     if (!MainFrame())
         return false;
+    SetOptions(COptionsStore::Load());
     MainFrame()->show();
-    // A file that does not open is reported and leaves the program running
-    // without a scene.
-    OpenDocumentFile(arguments.isEmpty() ? QString() : arguments.first());
+    // A file named on the command line that does not open is reported, and
+    // the start-up fails: the program would otherwise sit there with nothing
+    // to do.
+    if (!OpenDocumentFile(arguments.isEmpty() ? QString() : arguments.first()) && !arguments.isEmpty())
+        return false;
     return true;
 }
 
@@ -78,15 +83,28 @@ void COndariumApp::ShowAbout()
     dlg.exec();
 }
 
+void COndariumApp::ShowQuickGuide()
+{
+    // One window; F1 again brings it to the front.
+    if (!help_)
+        help_ = new CHelpWindow(MainFrame());
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void COndariumApp::ShowOptions()
 {
-    COptionen dlg(Options(), [this](const AppOptions& o) { SetOptions(o); }, MainFrame());
+    COptionen dlg(Options(), [this](const AppOptions& o) {
+        SetOptions(o);
+        COptionsStore::Save(o);
+    }, MainFrame());
     dlg.exec();
 }
 
 bool COndariumApp::OnUpdateCommand(CCmdUI& ui)
 {
-    if (ui.id == cmd::AppAbout || ui.id == cmd::GlobalOptions)
+    if (ui.id == cmd::AppAbout || ui.id == cmd::GlobalOptions || ui.id == cmd::HelpQuickGuide)
         return true;
     return CMSDIWinApp::OnUpdateCommand(ui);
 }
@@ -99,6 +117,10 @@ bool COndariumApp::OnCommand(int id)
     }
     if (id == cmd::GlobalOptions) {
         ShowOptions();
+        return true;
+    }
+    if (id == cmd::HelpQuickGuide) {
+        ShowQuickGuide();
         return true;
     }
     return CMSDIWinApp::OnCommand(id);

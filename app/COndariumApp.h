@@ -3,12 +3,14 @@
 // the global options, the about box, and everything the scene needs from the
 // application (dialogs, observer windows, frame rate, progress).
 
+#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
 #include <mutex>
 
 #include "app/AppOptions.h"
+#include "app/CHelpWindow.h"
 #include "app/CMSDIWinApp.h"
 #include "model/Shell.h"
 
@@ -23,7 +25,8 @@ public:
 
     // Registers the templates, creates and shows the main window and carries
     // out the command line (arguments without the program name): none makes
-    // a new scene, one opens that file. False if the main window failed.
+    // a new scene, one opens that file. False if the main window failed or
+    // the file did not open (the user has seen why).
     bool InitInstance(const QStringList& arguments);
 
     AppOptions Options() const;
@@ -31,6 +34,9 @@ public:
 
     void ShowAbout();
     void ShowOptions();
+    // "Kurzanleitung" (F1); the window, once opened, for tests.
+    void ShowQuickGuide();
+    CHelpWindow* QuickGuide() const { return help_; }
 
     bool OnUpdateCommand(CCmdUI& ui) override;
     bool OnCommand(int id) override;
@@ -63,6 +69,7 @@ private:
     // Read by the frame worker in every frame.
     std::atomic<float> maxFrameRate_{50.0f};
     Shell* previousShell_ = nullptr;
+    QPointer<CHelpWindow> help_;
 };
 
 } // namespace ond

@@ -60,6 +60,8 @@ bool CSceneCommands::OnCommand(int id)
         app_.SaveDocument(true);
         return true;
     case cmd::EditDelete:
+        // Selected observers go with their windows, exciters with the scene's list.
+        app_.CloseObserverWindows(true);
         doc_.DeleteSelection();
         return true;
     case cmd::EditSelectAll:

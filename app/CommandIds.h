@@ -52,6 +52,13 @@ constexpr int DisplayPhase = 32809;
 // Main frame
 constexpr int UpdateFps = 32840;
 
+// Window menu, back to the start, help
+constexpr int WindowCascade = 32950;
+constexpr int WindowTile = 32951;
+constexpr int WindowCloseObservers = 32952;
+constexpr int ViewHome = 32953;
+constexpr int HelpQuickGuide = 32954;
+
 // Tool command id for a tool mode value (0..12), and back (-1 if none).
 int ToolCommand(int toolMode);
 int ToolModeOf(int commandId);

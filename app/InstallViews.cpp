@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/CToolbarIcons.h"
+#include "app/CView2DCommands.h"
 #include "app/CViewCommands.h"
 #include "app/CViewFactory.h"
 #include "model/Types.h"
@@ -28,17 +29,23 @@ CreatedView WithCommands(QWidget* widget, CAnimationView* view)
     return created;
 }
 
+// The 2D views add "Ursprünglicher Ausschnitt" to the view's commands.
+CreatedView With2DCommands(View2DWidget* widget)
+{
+    if (widget == nullptr || widget->View2D() == nullptr)
+        return {widget, nullptr};
+    auto* commands = new CView2DCommands(*widget);
+    QObject::connect(widget, &QObject::destroyed, [commands] { delete commands; });
+    return {widget, commands};
+}
+
 CreatedView Create(ViewClass kind, COndariumDoc& doc, Beobachter* observer, QWidget* parent)
 {
     switch (kind) {
-    case ViewClass::View2DH: {
-        View2DWidget* widget = View2DWidget::CreateMain(doc, parent);
-        return WithCommands(widget, widget->View2D());
-    }
-    case ViewClass::View2D: {
-        View2DWidget* widget = View2DWidget::CreateSection(doc, observer, parent);
-        return WithCommands(widget, widget ? widget->View2D() : nullptr);
-    }
+    case ViewClass::View2DH:
+        return With2DCommands(View2DWidget::CreateMain(doc, parent));
+    case ViewClass::View2D:
+        return With2DCommands(View2DWidget::CreateSection(doc, observer, parent));
     case ViewClass::View0D:
     case ViewClass::View1D:
     case ViewClass::View3D: {

@@ -4,6 +4,7 @@
 #include <QSurfaceFormat>
 
 #include "app/COndariumApp.h"
+#include "app/CQtTranslations.h"
 #include "app/InstallViews.h"
 
 int main(int argc, char* argv[])
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Ondarium"));
     QApplication::setApplicationName(QStringLiteral("Ondarium"));
     QApplication::setApplicationVersion(QStringLiteral("0.96"));
+    // Qt's standard dialogs speak German like the rest of the program.
+    ond::CQtTranslations::InstallGerman(application);
 
     ond::InstallViews();
     ond::COndariumApp app;

@@ -37,6 +37,7 @@ Konfiguration2D CFieldView2D::MappingConfig() const
     Konfiguration2D config;
     const ClientRect r = window.GetClientRect();
     config.SetClientSize(r.left, r.top, r.right, r.bottom);
+    config.markerRadius = markerRadius.load();
     if (const auto* rect = dynamic_cast<const ObjektRechteck*>(GetObserver())) {
         std::lock_guard lock(doc.SceneLock());
         config.x1 = rect->x1;
@@ -73,6 +74,8 @@ Beobachter* CFieldView2D::EnsureOwnObserver(float x1, float y1, float x2, float 
 
 bool CFieldView2D::IsUpToDate()
 {
+    // The frame draws the markers with the target configuration.
+    static_cast<Konfiguration2D&>(*targetConfig).markerRadius = markerRadius.load();
     if (kind == Kind::Main && GetObserver() == nullptr) {
         EnsureOwnObserver(0.0f, 0.0f, 8.0f, 4.0f);
         shownWidth = window.GetClientRect().Width();

@@ -35,6 +35,12 @@ public:
     // view makes its observer if it has none yet.
     void SetShownRectangle(float x1, float y1, float x2, float y2);
 
+    // Radius of the object markers and of the mouse's reach around them, in
+    // the view's pixels: a view drawn at device resolution on a scaled screen
+    // makes it larger, so that both keep their size on the screen.
+    void SetMarkerRadius(int pixels) { markerRadius = pixels; }
+    int GetMarkerRadius() const { return markerRadius.load(); }
+
     Kind GetKind() const { return kind; }
     // The target configuration; read it under DrawLock() or while no frame runs.
     const Konfiguration2D& GetTarget2D() const;
@@ -57,6 +63,7 @@ private:
     const Kind kind;
     // Client width the observer's rectangle was last fitted to.
     std::atomic<int> shownWidth{0};
+    std::atomic<int> markerRadius{Konfiguration2D{}.markerRadius};
 };
 
 } // namespace ond

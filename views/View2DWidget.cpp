@@ -1,15 +1,20 @@
 #include "views/View2DWidget.h"
 
 #include "model/Beobachter.h"
+#include "model/Konfiguration.h"
 #include "model/ObjektRechteck.h"
 #include "views/COndariumView2D.h"
 #include "views/COndariumView2DH.h"
 #include "views/View2DInteraction.h"
 
+#include <QLocale>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QThread>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ond {
 
@@ -21,9 +26,10 @@ std::optional<QCursor>& ZoomCursor()
     return cursor;
 }
 
-PixelPoint PixelOf(const QMouseEvent* event)
+// The pointer in the view's pixels (device pixels on a scaled screen).
+PixelPoint PixelOf(const QMouseEvent* event, qreal ratio)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = (event->position() * ratio).toPoint();
     return {p.x(), p.y()};
 }
 
@@ -73,7 +79,12 @@ View2DWidget* View2DWidget::CreateSection(COndariumDoc& doc, Beobachter* observe
     return widget;
 }
 
-View2DWidget::View2DWidget(QWidget* parent) : ViewHostWidget(parent) { setFocusPolicy(Qt::ClickFocus); }
+View2DWidget::View2DWidget(QWidget* parent) : ViewHostWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    // The field and its markers are drawn sharp on scaled screens.
+    SetDeviceResolution(true);
+}
 
 View2DWidget::~View2DWidget()
 {
@@ -104,10 +115,10 @@ void View2DWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         // A left press means the previous left gesture's release never came.
         view->Interaction().EndGesturesWithoutButtons(false, rightHeld);
-        view->OnLButtonDown(PixelOf(event), KeyStateOf(event));
+        view->OnLButtonDown(PixelOf(event, DeviceRatio()), KeyStateOf(event));
     } else if (event->button() == Qt::RightButton) {
         view->Interaction().EndGesturesWithoutButtons(leftHeld, false);
-        view->OnRButtonDown(PixelOf(event));
+        view->OnRButtonDown(PixelOf(event, DeviceRatio()));
     }
     event->accept();
 }
@@ -116,8 +127,10 @@ void View2DWidget::mouseMoveEvent(QMouseEvent* event)
 {
     // The base shows the current tool's cursor.
     ViewHostWidget::mouseMoveEvent(event);
-    if (COndariumView2D* view = View2D())
-        view->OnMouseMove(PixelOf(event));
+    if (COndariumView2D* view = View2D()) {
+        view->OnMouseMove(PixelOf(event, DeviceRatio()));
+        emit ReadoutChanged(ReadoutText(FieldReadout::At(*view, PixelOf(event, DeviceRatio()))));
+    }
     event->accept();
 }
 
@@ -127,16 +140,18 @@ void View2DWidget::mouseReleaseEvent(QMouseEvent* event)
     if (view == nullptr)
         return ViewHostWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
-        view->OnLButtonUp(PixelOf(event));
+        view->OnLButtonUp(PixelOf(event, DeviceRatio()));
     else if (event->button() == Qt::RightButton)
-        view->OnRButtonUp(PixelOf(event));
+        view->OnRButtonUp(PixelOf(event, DeviceRatio()));
     event->accept();
 }
 
 void View2DWidget::resizeEvent(QResizeEvent* event)
 {
     COndariumView2D* view = View2D();
-    const QSize size = event->size();
+    const QSize size = ViewSize(event->size());
+    if (view != nullptr)
+        view->SetMarkerRadius(qRound(Konfiguration2D{}.markerRadius * DeviceRatio()));
     // The main view fits its rectangle before the base wakes the worker, so
     // that no frame sees the new size with the old rectangle and makes a
     // default observer of its own.
@@ -149,7 +164,66 @@ void View2DWidget::resizeEvent(QResizeEvent* event)
         if (view->GetKind() == CFieldView2D::Kind::Section)
             if (Beobachter* observer = view->GetObserver())
                 view->AttachObserver(observer); // the rectangle as placed, at this size
+        const Konfiguration2D shown = view->MappingConfig();
+        const bool section = view->GetKind() == CFieldView2D::Kind::Section;
+        const qreal ratio = DeviceRatio();
+        homeX_ = section ? shown.x1 : 0.0f;
+        homeY_ = section ? shown.y1 : 0.0f;
+        // Kept per logical pixel, the unit of the window's size.
+        homePixelsPerUnit_ =
+            section ? static_cast<float>(shown.PixelsPerUnit() / ratio) : CFieldView2D::kInitialPixelsPerUnit;
+        // The main view starts at 50 logical pixels per unit whatever the
+        // screen's scale, so zoom, snapping and the mouse feel the same.
+        if (!section && ratio != 1.0)
+            ShowHomeAt(event->size());
     }
+}
+
+void View2DWidget::leaveEvent(QEvent* event)
+{
+    emit ReadoutChanged(QString());
+    ViewHostWidget::leaveEvent(event);
+}
+
+void View2DWidget::ShowHome() { ShowHomeAt(size()); }
+
+void View2DWidget::ShowHomeAt(QSize logical)
+{
+    COndariumView2D* view = View2D();
+    if (view == nullptr || logical.isEmpty())
+        return;
+    float scale = homePixelsPerUnit_;
+    if (!(scale > 0.0f) || !std::isfinite(scale))
+        scale = CFieldView2D::kInitialPixelsPerUnit;
+    view->SetShownRectangle(homeX_, homeY_, homeX_ + static_cast<float>(logical.width()) / scale,
+                            homeY_ + static_cast<float>(logical.height()) / scale);
+}
+
+QString View2DWidget::ReadoutText(const FieldReadout& r)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    // As many decimals as one pixel can tell apart.
+    const int decimals =
+        r.pixelsPerUnit > 1.0f ? std::clamp(static_cast<int>(std::ceil(std::log10(r.pixelsPerUnit))), 0, 6) : 0;
+    QString text = QStringLiteral("x: %1  y: %2")
+                       .arg(german.toString(r.point.x, 'f', decimals), german.toString(r.point.y, 'f', decimals));
+    if (!r.hasField)
+        return text;
+    auto number = [&german](float v) { return german.toString(v, 'g', 4); };
+    const QString amplitude = QStringLiteral("Amplitude: %1").arg(number(r.amplitude));
+    const QString phase = QStringLiteral("Phase: %1°").arg(german.toString(r.phase * kRadToDeg, 'f', 1));
+    QStringList parts;
+    switch (r.displayMode) {
+    case DisplayAmplitude: parts = {amplitude, phase}; break;
+    case DisplayIntensity: parts = {QStringLiteral("Intensität: %1").arg(number(r.intensity)), amplitude}; break;
+    case DisplayPhase:
+        parts = {QStringLiteral("Phasenverschiebung: %1°").arg(german.toString(r.phase * kRadToDeg, 'f', 1)),
+                 amplitude};
+        break;
+    case DisplayState:
+    default: parts = {QStringLiteral("Auslenkung: %1").arg(number(r.momentary)), amplitude, phase}; break;
+    }
+    return text + QStringLiteral("    ") + parts.join(QStringLiteral("  "));
 }
 
 } // namespace ond

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/FieldReadout.h"
 #include "views/ViewHostWidget.h"
 
 namespace ond {
@@ -39,6 +40,20 @@ public:
 
     COndariumView2D* View2D() const;
 
+    // Back to the view's first section and scale, fitted to the window: the
+    // scene origin at 50 pixels per unit for the main view, the placed
+    // rectangle's top-left corner and scale for a section view.
+    void ShowHome();
+
+    // The pointer's scene point and the field there, in German, for the
+    // bottom bar (empty when the pointer is not over the view).
+    static QString ReadoutText(const FieldReadout& readout);
+
+signals:
+    // Sent as the pointer moves over the view and leaves it.
+    void ReadoutChanged(const QString& text);
+
+public:
     void SetCursor(CursorKind kind) override;
     // The cursor of the zoom tool (the application's); until one is set the
     // zoom tool shows a cross.
@@ -49,9 +64,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    void ShowHomeAt(QSize logical);
+
     bool sized_ = false;
+    // Top-left scene point and scale of the first section.
+    float homeX_ = 0.0f;
+    float homeY_ = 0.0f;
+    float homePixelsPerUnit_ = 0.0f;
 };
 
 } // namespace ond

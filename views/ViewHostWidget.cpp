@@ -112,6 +112,14 @@ int ViewHostWidget::PublishedCount() const
     return published_;
 }
 
+QSize ViewHostWidget::ViewSize(QSize logical) const
+{
+    const qreal ratio = DeviceRatio();
+    if (ratio == 1.0)
+        return logical;
+    return {qRound(logical.width() * ratio), qRound(logical.height() * ratio)};
+}
+
 void ViewHostWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -120,17 +128,27 @@ void ViewHostWidget::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    painter.drawImage(0, 0, frame_);
+    const qreal ratio = DeviceRatio();
+    QRect shown = frame_.rect();
+    if (ratio == 1.0) {
+        painter.drawImage(0, 0, frame_);
+    } else {
+        // One image pixel per device pixel.
+        const QRectF target(0.0, 0.0, frame_.width() / ratio, frame_.height() / ratio);
+        painter.drawImage(target, frame_, QRectF(frame_.rect()));
+        shown = target.toAlignedRect();
+    }
     // Parts of a larger window that the last frame does not reach yet.
-    const QRegion uncovered = QRegion(event->rect()).subtracted(QRegion(frame_.rect()));
+    const QRegion uncovered = QRegion(event->rect()).subtracted(QRegion(shown));
     for (const QRect& r : uncovered)
         painter.fillRect(r, palette().window());
 }
 
 void ViewHostWidget::resizeEvent(QResizeEvent* event)
 {
-    width_ = event->size().width();
-    height_ = event->size().height();
+    const QSize size = ViewSize(event->size());
+    width_ = size.width();
+    height_ = size.height();
     QWidget::resizeEvent(event);
     if (view_) {
         view_->OnSize();

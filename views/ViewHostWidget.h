@@ -59,7 +59,19 @@ public:
     QImage LastFrame() const;
     int PublishedCount() const;
 
+    // Device pixels per logical pixel while the view draws at device
+    // resolution; 1 otherwise.
+    qreal DeviceRatio() const { return deviceResolution_ ? devicePixelRatioF() : 1.0; }
+
 protected:
+    // The view draws at the screen's device resolution: its client rectangle
+    // is counted in device pixels and the published frame is shown at
+    // 1/ratio, so that nothing is magnified on a scaled screen. Set it before
+    // the first resize.
+    void SetDeviceResolution(bool on) { deviceResolution_ = on; }
+    // A logical size in the view's pixels.
+    QSize ViewSize(QSize logical) const;
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -95,6 +107,7 @@ private:
     QImage frame_;
     int published_ = 0;
     std::atomic<bool> repaintQueued_{false};
+    bool deviceResolution_ = false;
     HostWindow hostWindow_{*this};
 };
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/CFieldValidator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -28,18 +29,24 @@ QString CFieldValidator::FormatFloat(double value)
 
 std::optional<float> CFieldValidator::ParseFloat(const QString& text)
 {
-    const std::string s = text.toStdString();
+    // German users write a decimal comma, everybody else a point: both mean
+    // the same. A second separator makes the text no number at all.
+    std::string s = text.toStdString();
+    std::replace(s.begin(), s.end(), ',', '.');
     const char* p = s.data();
     const char* end = p + s.size();
     while (p != end && IsBlank(*p))
         ++p;
+    while (end != p && IsBlank(end[-1]))
+        --end;
     if (p != end && *p == '+')
         ++p;
-    // from_chars is locale-independent (the user's locale may use a decimal
-    // comma) and would also take "inf" and "nan", which are refused below.
+    // from_chars is locale-independent and would also take "inf" and "nan",
+    // which are refused below. The whole text must be the number: a value
+    // read from the front of "1.5 m" or "1.000,5" would be a silent guess.
     double d = 0.0;
     auto result = std::from_chars(p, end, d, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(d))
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(d))
         return std::nullopt;
     if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;

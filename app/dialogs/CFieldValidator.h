@@ -27,9 +27,9 @@ public:
 
     // Six significant digits, as "%.6g" in the C locale.
     static QString FormatFloat(double value);
-    // A leading decimal number, as "%lf" reads it (leading blanks allowed, any
-    // text after the number ignored). Refuses text without a number and values
-    // that are not finite in single precision.
+    // The whole text must be a decimal number (blanks around it allowed), with
+    // a decimal point or a decimal comma. Refuses anything else and values that
+    // are not finite in single precision.
     static std::optional<float> ParseFloat(const QString& text);
     // The whole text must be a whole number (blanks around it allowed).
     static std::optional<int> ParseInt(const QString& text);

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,6 +33,10 @@ CPropertyDialog::CPropertyDialog(const QString& title, QWidget* parent) : QDialo
     cancel_->setObjectName(QStringLiteral("cancel"));
     apply_ = new QPushButton(QStringLiteral("Übernehmen"), this);
     apply_->setObjectName(QStringLiteral("apply"));
+    // Enter means OK wherever the focus is; Space presses the focused button.
+    for (QPushButton* b : {ok_, cancel_, apply_})
+        b->setAutoDefault(false);
+    ok_->setDefault(true);
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     buttons->addWidget(apply_);
@@ -40,6 +45,32 @@ CPropertyDialog::CPropertyDialog(const QString& title, QWidget* parent) : QDialo
     connect(ok_, &QPushButton::clicked, this, [this] { OnOk(); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(apply_, &QPushButton::clicked, this, [this] { Apply(); });
+}
+
+QList<QWidget*> CPropertyDialog::TabOrder() const
+{
+    QList<QWidget*> order = inputs_;
+    order << ok_ << cancel_ << apply_;
+    return order;
+}
+
+void CPropertyDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The buttons exist before the derived dialog adds its fields, so the
+    // creation order would put them first.
+    const QList<QWidget*> order = TabOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    if (!inputs_.isEmpty()) {
+        QWidget* first = inputs_.first();
+        first->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(first))
+            edit->selectAll();
+    }
 }
 
 void CPropertyDialog::OnOk()
@@ -53,6 +84,7 @@ CNumberEdit* CPropertyDialog::AddField(int controlId, const QString& label)
     auto* edit = new CNumberEdit(this);
     edit->setObjectName(QStringLiteral("c%1").arg(controlId));
     form_->addRow(label, edit);
+    inputs_.append(edit);
     return edit;
 }
 
@@ -61,6 +93,7 @@ QCheckBox* CPropertyDialog::AddCheck(int controlId, const QString& label)
     auto* box = new QCheckBox(label, this);
     box->setObjectName(QStringLiteral("c%1").arg(controlId));
     form_->addRow(box);
+    inputs_.append(box);
     return box;
 }
 
@@ -71,6 +104,7 @@ CNumberEdit* CPropertyDialog::AddCheckWithField(int checkId, const QString& labe
     auto* edit = new CNumberEdit(this);
     edit->setObjectName(QStringLiteral("c%1").arg(fieldId));
     form_->addRow(box, edit);
+    inputs_ << box << edit;
     *check = box;
     return edit;
 }

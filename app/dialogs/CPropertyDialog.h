@@ -5,6 +5,7 @@
 // "apply") so that they can be found by id.
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QFormLayout;
@@ -23,8 +24,15 @@ public:
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
     QPushButton* ApplyButton() const { return apply_; }
+    // The fields and check boxes top to bottom, then OK, "Abbrechen",
+    // "Übernehmen": the order of the Tab key.
+    QList<QWidget*> TabOrder() const;
 
 protected:
+    // The first field gets the focus with its text selected, so that typing
+    // replaces the value.
+    void showEvent(QShowEvent* event) override;
+
     // Validates and hands the values on; false when a field was refused.
     virtual bool Apply() = 0;
     // OK: apply, and close only when the fields were accepted.
@@ -47,6 +55,9 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     QPushButton* apply_;
+    // In the order they were added, which is the order shown.
+    QList<QWidget*> inputs_;
+    bool shown_ = false;
 };
 
 } // namespace ond

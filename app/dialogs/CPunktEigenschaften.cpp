@@ -34,10 +34,4 @@ bool CPunktEigenschaften::Apply()
     return true;
 }
 
-void CPunktEigenschaften::OnOk()
-{
-    Apply();
-    accept();
-}
-
 } // namespace ond

@@ -14,8 +14,6 @@ public:
 
 protected:
     bool Apply() override;
-    // Closes with OK even after a refused field; nothing is applied then.
-    void OnOk() override;
 
 private:
     ErregerPunkt& point_;

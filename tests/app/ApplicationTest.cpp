@@ -90,7 +90,8 @@ TEST_F(ApplicationTest, WithoutASceneOnlyTheApplicationCommandsAreEnabled)
     ASSERT_TRUE(app->CloseCurrentDocument());
     EXPECT_EQ(app->Document(), nullptr);
     EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 128);
-    EXPECT_EQ(EnabledCommands(), (std::set<int>{FileNew, FileOpen, AppExit, GlobalOptions, AppAbout, UpdateFps}));
+    EXPECT_EQ(EnabledCommands(),
+              (std::set<int>{FileNew, FileOpen, AppExit, GlobalOptions, AppAbout, HelpQuickGuide, UpdateFps}));
     EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Ondarium"));
 }
 
@@ -101,7 +102,8 @@ TEST_F(ApplicationTest, WithASceneTheDocumentCommandsFollowTheirRules)
                                   GlobalOptions, EditSettings, EditDelete, RunForward, Stop, RunBackward,
                                   ToolPointExciter, ToolExcitersOnLine, ToolLineExciter, ToolSegmentExciter,
                                   ToolNGonExciter, ToolPointObserver, ToolSegmentObserver, ToolHalfCircleScreen,
-                                  Tool2DObserver, Tool3DObserver, ToolSelect, ToolPan, ToolZoom};
+                                  Tool2DObserver, Tool3DObserver, ToolSelect, ToolPan, ToolZoom,
+                                  HelpQuickGuide, WindowCascade, WindowTile};
     EXPECT_EQ(EnabledCommands(), always);
     EXPECT_TRUE(app->QueryCommand(ToolPointExciter).checked);
     EXPECT_FALSE(app->QueryCommand(ToolSelect).checked);
@@ -473,7 +475,7 @@ TEST_F(ApplicationTest, MenuBarsOfTheWindowKinds)
             titles.append(a->text());
         return titles;
     };
-    EXPECT_EQ(menuTitles(), (QStringList{"&Datei", "Bearbeiten", "&Ansicht", "&?"}));
+    EXPECT_EQ(menuTitles(), (QStringList{"&Datei", "Bearbeiten", "&Ansicht", "&Fenster", "&?"}));
     EXPECT_EQ(app->MainFrame()->Commands().Action(AppExit)->text(), QStringLiteral("&Beenden\tAlt-F4"));
     app->CloseCurrentDocument();
     EXPECT_EQ(menuTitles(), (QStringList{"&Datei", "Bearbeiten", "&?"}));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -119,8 +120,9 @@ TEST_F(DialogsTest, NegativeAmplitudeIsRefusedInEverySingleExciterDialog)
         dlg.OkButton()->click();
         EXPECT_EQ(prompts.messages, QStringList{message}) << i;
         EXPECT_EQ(dlg.focusWidget(), Field(dlg, 1022)) << i;
-        // Only the point dialog closes after a refused field; none applies it.
-        EXPECT_EQ(dlg.isVisible(), i != 0) << i;
+        // Every one stays open with the typed text; none applies it.
+        EXPECT_TRUE(dlg.isVisible()) << i;
+        EXPECT_EQ(Field(dlg, 1022)->text(), QStringLiteral("-1")) << i;
     }
     for (Erreger* e : std::initializer_list<Erreger*>{p, l, s, a, n})
         EXPECT_EQ(e->amplitude, 1.0f);
@@ -211,7 +213,8 @@ TEST_F(DialogsTest, SettingsRangesOfWavelengthAndFrequency)
         {"1", "1000", nullptr},
         {"1", "1001", "Geben Sie eine Zahl zwischen 1e-10 und 1000 ein."},
         {"abc", "1001", "Geben Sie eine Zahl ein."},
-        {"2.5 Meter", "3", nullptr},
+        {"2.5 Meter", "3", "Geben Sie eine Zahl ein."},
+        {"2,5", "0.75", nullptr},
     };
     for (const Case& c : cases) {
         COndariumDoc scene;
@@ -314,23 +317,44 @@ TEST_F(DialogsTest, ValidationStopsAtTheFirstBadFieldInOrder)
     EXPECT_EQ(Field(dlg, 1012)->selectedText(), QStringLiteral("y"));
 }
 
-TEST_F(DialogsTest, NumberTextIsReadLikeTheCLibrary)
+TEST_F(DialogsTest, NumberFieldsTakeCommaOrPointAndNothingButANumber)
 {
+    // A grid-spacing field: float, 0.001 to 1000, read through the validator.
+    const QString notANumber = QStringLiteral("Geben Sie eine Zahl ein.");
+    const QString range = QStringLiteral("Geben Sie eine Zahl zwischen 0.001 und 1000 ein.");
     struct FloatCase {
         const char* text;
-        bool ok;
-        float value;
+        float value;         // when accepted
+        const QString* message; // nullptr: accepted
     };
     const FloatCase floats[] = {
-        {"12abc", true, 12.0f}, {"  5", true, 5.0f},     {"+2.5", true, 2.5f},   {"-.5e1x", true, -5.0f},
-        {"1e", true, 1.0f},     {"abc", false, 0},       {"", false, 0},         {"-", false, 0},
-        {"inf", false, 0},      {"nan", false, 0},       {"1e39", false, 0},     {",5", false, 0},
+        {"1,5", 1.5f, nullptr},     {"1.5", 1.5f, nullptr},      {" 2,25 ", 2.25f, nullptr},
+        {"+2.5", 2.5f, nullptr},    {",5", 0.5f, nullptr},       {"1,5e2", 150.0f, nullptr},
+        {"1E-2", 0.01f, nullptr},   {"1000", 1000.0f, nullptr},  {"0.001", 0.001f, nullptr},
+        {"12abc", 0, &notANumber},  {"1.5 m", 0, &notANumber},   {"1.000,5", 0, &notANumber},
+        {"1,5,0", 0, &notANumber},  {"1e", 0, &notANumber},      {"abc", 0, &notANumber},
+        {"", 0, &notANumber},       {"  ", 0, &notANumber},      {"-", 0, &notANumber},
+        {"inf", 0, &notANumber},    {"nan", 0, &notANumber},     {"1e39", 0, &notANumber},
+        {"1000,5", 0, &range},      {"0", 0, &range},            {"-1", 0, &range},
     };
     for (const FloatCase& c : floats) {
-        auto v = CFieldValidator::ParseFloat(QString::fromUtf8(c.text));
-        EXPECT_EQ(v.has_value(), c.ok) << c.text;
-        if (v && c.ok) {
-            EXPECT_EQ(*v, c.value) << c.text;
+        QWidget dialog;
+        auto* field = new CNumberEdit(&dialog);
+        field->SetFloat(0.1f);
+        field->setText(QString::fromUtf8(c.text));
+        prompts.messages.clear();
+        CFieldValidator v(&dialog);
+        float value = -7.0f;
+        const bool ok = v.Float(field, value, 0.001f, 1000.0f);
+        if (c.message) {
+            EXPECT_FALSE(ok) << c.text;
+            EXPECT_EQ(prompts.messages, QStringList{*c.message}) << c.text;
+            EXPECT_EQ(value, -7.0f) << c.text << ": a refused field writes nothing";
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.text)) << c.text;
+        } else {
+            EXPECT_TRUE(ok) << c.text;
+            EXPECT_TRUE(prompts.messages.isEmpty()) << c.text;
+            EXPECT_EQ(value, c.value) << c.text;
         }
     }
     struct IntCase {
@@ -353,6 +377,106 @@ TEST_F(DialogsTest, NumberTextIsReadLikeTheCLibrary)
     EXPECT_EQ(CFieldValidator::FormatFloat(0.001f), QStringLiteral("0.001"));
     EXPECT_EQ(CFieldValidator::FormatFloat(123456789.0), QStringLiteral("1.23457e+08"));
     EXPECT_EQ(CFieldValidator::FormatFloat(kPi * kRadToDeg), QStringLiteral("180"));
+}
+
+TEST_F(DialogsTest, EveryDialogStartsInItsFirstFieldAndTabsTopToBottomThenTheButtons)
+{
+    auto* p = Add(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{0, 0}));
+    auto* l = Add(std::make_unique<ErregerLinie>(0, 1.0f, 0.0f, ScenePoint{0, 0}, ScenePoint{1, 0}));
+    auto* st = Add(std::make_unique<ErregerStrecke>(0, 1.0f, 0.0f, ScenePoint{0, 0}, ScenePoint{1, 0}));
+    auto* a = Add(std::make_unique<ErregerAufLinie>(0, 1.0f, 0.0f, ScenePoint{0, 0}, ScenePoint{1, 0}, 5));
+    auto* n = Add(std::make_unique<ErregerNEck>(0, 1.0f, 0.0f, ScenePoint{0, 0}, ScenePoint{1, 0}, 5));
+    struct Case {
+        std::unique_ptr<CPropertyDialog> dialog;
+        std::vector<const char*> order; // object names top to bottom
+    };
+    std::vector<Case> cases;
+    cases.push_back({std::make_unique<CPunktEigenschaften>(doc, *p), {"c1007", "c1008", "c1022", "c1006"}});
+    cases.push_back({std::make_unique<CLinienEigenschaften>(doc, *l),
+                     {"c1011", "c1012", "c1009", "c1010", "c1022", "c1006"}});
+    cases.push_back({std::make_unique<CStreckenEigenschaften>(doc, *st),
+                     {"c1011", "c1012", "c1009", "c1010", "c1007", "c1022", "c1006"}});
+    cases.push_back({std::make_unique<CAufLinieEigenschaften>(doc, *a),
+                     {"c1011", "c1012", "c1009", "c1010", "c1013", "c1022", "c1006"}});
+    cases.push_back({std::make_unique<CNEckEigenschaften>(doc, *n),
+                     {"c1011", "c1012", "c1009", "c1010", "c1013", "c1022", "c1006"}});
+    cases.push_back({std::make_unique<CEigenschaften>(doc, 1.0f, 0.0f), {"c1005", "c1006"}});
+    cases.push_back({std::make_unique<CEinstellungen>(doc), {"c1003", "c1007", "c1004"}});
+    cases.push_back({std::make_unique<COptionen>(AppOptions{}, nullptr),
+                     {"c1005", "c1008", "c1006", "c1021", "c1007"}});
+    for (Case& c : cases) {
+        CPropertyDialog& dlg = *c.dialog;
+        const QString title = dlg.windowTitle();
+        dlg.show();
+        dlg.activateWindow();
+        QApplication::processEvents();
+        auto* first = dlg.findChild<CNumberEdit*>(QString::fromUtf8(c.order.front()));
+        ASSERT_NE(first, nullptr) << title.toStdString();
+        EXPECT_EQ(dlg.focusWidget(), first) << title.toStdString();
+        EXPECT_EQ(first->selectedText(), first->text()) << title.toStdString();
+        EXPECT_FALSE(first->text().isEmpty()) << title.toStdString();
+
+        QStringList expected;
+        for (const char* name : c.order)
+            expected << QString::fromUtf8(name);
+        expected << QStringLiteral("ok") << QStringLiteral("cancel") << QStringLiteral("apply");
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget* focus = dlg.focusWidget();
+            visited << (focus ? focus->objectName() : QStringLiteral("<none>"));
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(focus, &tab);
+        }
+        EXPECT_EQ(visited, expected) << title.toStdString();
+        EXPECT_EQ(dlg.focusWidget(), first) << title.toStdString() << ": Tab wraps round";
+        dlg.reject();
+    }
+}
+
+TEST_F(DialogsTest, EnterMeansOkAndTypingReplacesTheFirstValue)
+{
+    COndariumDoc scene;
+    CEinstellungen dlg(scene);
+    dlg.show();
+    QApplication::processEvents();
+    QWidget* focus = dlg.focusWidget();
+    ASSERT_EQ(focus, Field(dlg, 1003));
+    for (QChar ch : QStringLiteral("2,5")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(focus, &key);
+    }
+    EXPECT_EQ(Field(dlg, 1003)->text(), QStringLiteral("2,5"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &enter);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(scene.GetWavelength(), 2.5f);
+}
+
+TEST_F(DialogsTest, PointDialogKeepsWhatWasTypedAfterARefusedField)
+{
+    auto* e = Add(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{1, 2}));
+    CPunktEigenschaften dlg(doc, *e);
+    dlg.show();
+    Type(dlg, 1007, QStringLiteral("3,5"));
+    Type(dlg, 1008, QStringLiteral("zwei"));
+    Type(dlg, 1022, QStringLiteral("4"));
+    dlg.OkButton()->click();
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Geben Sie eine Zahl ein.")});
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.focusWidget(), Field(dlg, 1008));
+    EXPECT_EQ(Field(dlg, 1007)->text(), QStringLiteral("3,5"));
+    EXPECT_EQ(Field(dlg, 1008)->text(), QStringLiteral("zwei"));
+    EXPECT_EQ(Field(dlg, 1022)->text(), QStringLiteral("4"));
+    EXPECT_EQ(e->x, 1.0f);
+    EXPECT_FALSE(doc.IsModified());
+
+    Type(dlg, 1008, QStringLiteral("-1"));
+    dlg.OkButton()->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(e->x, 3.5f);
+    EXPECT_EQ(e->y, -1.0f);
+    EXPECT_EQ(e->amplitude, 4.0f);
 }
 
 TEST_F(DialogsTest, ThePropertiesCommandOpensTheExcitersOwnDialog)
