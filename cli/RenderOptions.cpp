@@ -76,7 +76,8 @@ const char* RenderOptions::Usage()
 {
     return "Aufruf: ondarium-render [SZENE.onx] [-o BILD.png] [--size BxH] [--rect X1,Y1,X2,Y2]\n"
            "                       [--mode zustand|amplitude|intensitaet|phase|0|1|2|3] [--time RAD]\n"
-           "                       [--depth 32|16] [--phasors FELD.npy] [--save SZENE.onx]\n";
+           "                       [--depth 32|16] [--phasors FELD.npy] [--save SZENE.onx] [--lang de|en]\n"
+           "       ondarium-render --version\n";
 }
 
 std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>& args, std::string* problem)
@@ -90,7 +91,7 @@ std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "-o" || a == "--size" || a == "--rect" || a == "--mode" || a == "--time" ||
-                                a == "--depth" || a == "--phasors" || a == "--save";
+                                a == "--depth" || a == "--phasors" || a == "--save" || a == "--lang";
         if (takesValue) {
             if (i + 1 >= args.size())
                 return fail("Wert fehlt für " + a);
@@ -114,11 +115,16 @@ std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>
                 float t = 0.0f;
                 ok = ParseFloat(v, t);
                 o.time = t;
+            } else if (a == "--lang") {
+                ok = v == "de" || v == "en";
+                o.language = v;
             } else if (a == "--depth") {
                 ok = ParseInt(v, o.depth) && (o.depth == 32 || o.depth == 16);
             }
             if (!ok || v.empty())
                 return fail("Ungültiger Wert für " + a + ": " + v);
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return fail("Unbekannte Option: " + a);
         } else if (o.scene.empty() && !a.empty()) {

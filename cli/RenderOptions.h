@@ -3,6 +3,8 @@
 //   ondarium-render [SCENE.onx] [-o OUT.png] [--size WxH] [--rect X1,Y1,X2,Y2]
 //                   [--mode zustand|amplitude|intensitaet|phase|0|1|2|3]
 //                   [--time RAD] [--depth 32|16] [--phasors OUT.npy] [--save OUT.onx]
+//                   [--lang de|en]
+//   ondarium-render --version
 
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ struct RenderOptions {
     unsigned mode = 0;
     std::optional<float> time;
     int depth = 32;
+    std::string language; // de|en for this run; empty: the stored choice
+    bool version = false; // print the version, nothing else
 
     bool WantsPicture() const { return !png.empty() || !phasors.empty(); }
 

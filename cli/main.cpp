@@ -8,10 +8,12 @@
 #include "engine/NpyWriter.h"
 #include "model/COndariumDoc.h"
 #include "platform/FileIO.h"
+#include "platform/Language.h"
 #include "platform/ViewWindow.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -118,12 +120,21 @@ int Run(const RenderOptions& options)
 
 int main(int argc, char** argv)
 {
+    // For the translation of the messages; no display needed.
+    QCoreApplication application(argc, argv);
+    ond::Language::Apply(ond::Language::Stored());
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string problem;
     const auto options = ond::RenderOptions::Parse(args, &problem);
     if (!options) {
         std::fprintf(stderr, "%s\n%s", problem.c_str(), ond::RenderOptions::Usage());
         return 2;
+    }
+    if (!options->language.empty())
+        ond::Language::Apply(QString::fromStdString(options->language));
+    if (options->version) {
+        std::printf("ondarium-render %s\n", ONDARIUM_VERSION);
+        return 0;
     }
     return ond::Run(*options);
 }
