@@ -119,6 +119,25 @@ TEST_F(LanguageTest, UnknownLanguagesAreRefused)
     EXPECT_EQ(Language::Stored(), QStringLiteral("de"));
 }
 
+// A scene saved in English is byte for byte the scene saved in German.
+TEST_F(LanguageTest, SceneFilesDoNotDependOnTheLanguage)
+{
+    auto saved = [](const QString& language) {
+        EXPECT_TRUE(Language::Apply(language));
+        std::string error;
+        auto doc = COndariumDoc::LoadFile(ONDARIUM_TEST_DATA "/all-kinds.onx", &error);
+        EXPECT_NE(doc, nullptr) << error;
+        const std::string path = (test::TempDir() + QStringLiteral("/saved-") + language + QStringLiteral(".onx")).toStdString();
+        EXPECT_TRUE(doc && doc->SaveFile(path, &error)) << error;
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray german = saved(QStringLiteral("de"));
+    EXPECT_FALSE(german.isEmpty());
+    EXPECT_EQ(saved(QStringLiteral("en")), german);
+}
+
 TEST(StartOptions, CommandLines)
 {
     using A = CStartOptions::Action;
