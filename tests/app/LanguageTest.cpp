@@ -172,6 +172,9 @@ TEST(StartOptions, CommandLines)
     }
 }
 
+// A menu entry's text as shown, without the mnemonic and the key.
+QString MenuText(QString text) { return text.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0); }
+
 // The German source texts and their translations, read from the .ts file:
 // the texts whose translation is the same word are allowed to stay.
 QSet<QString> SameInBothLanguages()
@@ -187,7 +190,7 @@ QSet<QString> SameInBothLanguages()
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation") && xml.readElementText() == source)
-            same.insert(source);
+            same.insert(MenuText(source));
     }
     return same;
 }
@@ -199,13 +202,13 @@ QStringList MenuTexts(QMenuBar* bar)
         for (QAction* a : menu->actions()) {
             if (a->isSeparator())
                 continue;
-            texts.append(a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+            texts.append(MenuText(a->text()));
             if (a->menu())
                 walk(a->menu());
         }
     };
     for (QAction* a : bar->actions()) {
-        texts.append(a->text().remove(QLatin1Char('&')));
+        texts.append(MenuText(a->text()));
         if (a->menu())
             walk(a->menu());
     }
@@ -231,7 +234,7 @@ TEST_F(LanguageTest, DISABLED_TheMainWindowMenusInEnglishKeepNoGermanText)
     const QSet<QString> same = SameInBothLanguages();
     QStringList untranslated;
     for (qsizetype i = 0; i < english.size(); ++i)
-        if (english[i] == german[i] && !same.contains(german[i]))
+        if (english[i] == german[i] && !german[i].isEmpty() && !same.contains(german[i]))
             untranslated.append(german[i]);
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(QStringLiteral(", ")).toStdString();
     app.Document()->SetModified(false);
