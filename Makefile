@@ -11,6 +11,8 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-de
 
 XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Translations, icons and the Debian package (make install, make deb).
+PACKAGES += qt6-l10n-tools librsvg2-bin desktop-file-utils appstream dpkg-dev file
 
 .PHONY: all setup configure build test run bench clean
 
@@ -45,6 +47,16 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bin/ondarium-bench
+
+.PHONY: install deb
+
+# Into PREFIX (default /usr/local); DESTDIR is honoured.
+install: build
+	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
+
+# The Debian package, in $(BUILD_DIR).
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

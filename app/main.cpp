@@ -3,12 +3,19 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include <cstdio>
+
 #include "app/COndariumApp.h"
 #include "app/CQtTranslations.h"
+#include "app/CStartOptions.h"
 #include "app/InstallViews.h"
+#include "platform/Language.h"
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = ond::CStartOptions::AnswerWithoutWindow(argc, argv))
+        return *status;
+
     // The 3D windows draw with the fixed-function pipeline; the format must be
     // the default before the first GL context can exist.
     QSurfaceFormat format;
@@ -25,15 +32,21 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ondarium"));
     QApplication::setApplicationName(QStringLiteral("Ondarium"));
-    QApplication::setApplicationVersion(QStringLiteral("0.96"));
-    // Qt's standard dialogs speak German like the rest of the program.
-    ond::CQtTranslations::InstallGerman(application);
+    QApplication::setApplicationVersion(QStringLiteral(ONDARIUM_VERSION));
+
+    const auto start = ond::CStartOptions::Parse(QApplication::arguments().mid(1));
+    start.ApplyLanguage();
+    if (start.action == ond::CStartOptions::Action::Error) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(start.Problem()), qPrintable(ond::CStartOptions::HelpText()));
+        return 2;
+    }
+    // Qt's standard dialogs speak the program's language; English is Qt's own.
+    if (ond::Language::Current() == QLatin1String("de"))
+        ond::CQtTranslations::InstallGerman(application);
 
     ond::InstallViews();
     ond::COndariumApp app;
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    if (!app.InitInstance(arguments))
+    if (!app.InitInstance(start.files))
         return 1;
     return QApplication::exec();
 }

@@ -109,6 +109,12 @@ const Option kOptions[] = {
      [](RenderOptions& o, const std::string& v) { o.phasors = v; return true; }},
     {"--save", "SZENE.onx", "speichert die Szene (- für die Standardausgabe)",
      [](RenderOptions& o, const std::string& v) { o.save = v; return true; }},
+    {"--lang", "de|en", "Sprache der Meldungen für diesen Aufruf",
+     [](RenderOptions& o, const std::string& v) {
+         o.language = v;
+         return v == "de" || v == "en";
+     }},
+    {"--version", nullptr, "zeigt die Version", [](RenderOptions& o, const std::string&) { return o.version = true; }},
     {"--help", nullptr, "zeigt diese Hilfe", [](RenderOptions& o, const std::string&) { return o.help = true; }},
 };
 

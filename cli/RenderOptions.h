@@ -25,6 +25,8 @@ struct RenderOptions {
     std::optional<float> time;
     int depth = 32;
     bool help = false;
+    std::string language; // de|en for this run; empty: the stored choice
+    bool version = false; // print the version, nothing else
 
     bool WantsPicture() const { return !png.empty() || !phasors.empty(); }
     // Without anything to write the renderer only shows its usage.

@@ -11,10 +11,12 @@
 #include "model/COndariumDoc.h"
 #include "platform/Archive.h"
 #include "platform/FileIO.h"
+#include "platform/Language.h"
 #include "platform/ViewWindow.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -146,12 +148,21 @@ int main(int argc, char** argv)
 {
     // First of all: Ctrl+C at any moment ends with 130 and no partial file.
     ond::InstallInterruptHandlers();
+    // For the translation of the messages; no display needed.
+    QCoreApplication application(argc, argv);
+    ond::Language::Apply(ond::Language::Stored());
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string problem;
     const auto options = ond::RenderOptions::Parse(args, &problem);
     if (!options) {
         std::fprintf(stderr, "%s\n%s", problem.c_str(), ond::RenderOptions::Usage().c_str());
         return 2;
+    }
+    if (!options->language.empty())
+        ond::Language::Apply(QString::fromStdString(options->language));
+    if (options->version) {
+        std::printf("ondarium-render %s\n", ONDARIUM_VERSION);
+        return 0;
     }
     if (options->help) {
         std::fputs(ond::RenderOptions::Usage().c_str(), stdout);

@@ -1,24 +1,37 @@
 #include "app/dialogs/COptionen.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 
 #include "app/dialogs/CFieldValidator.h"
 #include "app/dialogs/CNumberEdit.h"
+#include "platform/Language.h"
 
 namespace ond {
 
 COptionen::COptionen(const AppOptions& options, std::function<void(const AppOptions&)> apply, QWidget* parent)
-    : CPropertyDialog(QStringLiteral("Globale Optionen"), parent), options_(options), apply_(std::move(apply))
+    : CPropertyDialog(tr("Globale Optionen"), parent), options_(options), apply_(std::move(apply))
 {
-    perLine_ = AddField(1005, QStringLiteral("Anzahl Erreger auf einer Linie:"));
-    corners_ = AddField(1008, QStringLiteral("Anzahl der Ecken:"));
-    frameRate_ = AddField(1006, QStringLiteral("Maximale Bildwiederholrate:"));
-    spacing_ = AddCheckWithField(1021, QStringLiteral("Raster"), 1007, &snap_);
+    perLine_ = AddField(1005, tr("Anzahl Erreger auf einer Linie:"));
+    corners_ = AddField(1008, tr("Anzahl der Ecken:"));
+    frameRate_ = AddField(1006, tr("Maximale Bildwiederholrate:"));
+    spacing_ = AddCheckWithField(1021, tr("Raster"), 1007, &snap_);
     perLine_->SetInt(options.excitersPerLine);
     corners_->SetInt(options.nGonCorners);
     frameRate_->SetFloat(options.maxFrameRate);
     snap_->setChecked(options.snapToGrid != 0);
     spacing_->SetFloat(options.gridSpacing);
+
+    // Kept in the settings, not in the options: the language is chosen once a
+    // program starts, and a running program stays in its language.
+    QStringList names;
+    for (const QString& code : Language::Codes())
+        names.append(Language::NativeName(code));
+    language_ = AddChoice(1030, tr("Sprache:"), names);
+    language_->setCurrentIndex(static_cast<int>(Language::Codes().indexOf(Language::Stored())));
+    AddNote(tr("Eine andere Sprache gilt ab dem nächsten Start des Programms."))
+        ->setObjectName(QStringLiteral("languageNote"));
 }
 
 bool COptionen::Apply()
@@ -30,6 +43,7 @@ bool COptionen::Apply()
         return false;
     o.snapToGrid = snap_->isChecked() ? 1 : 0;
     options_ = o;
+    Language::Store(Language::Codes().value(language_->currentIndex()));
     MarkAllApplied();
     if (apply_)
         apply_(options_);

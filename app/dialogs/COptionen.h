@@ -1,5 +1,6 @@
 #pragma once
-// The program-wide options: group sizes, frame-rate cap and the snapping grid.
+// The program-wide options: group sizes, frame-rate cap, the snapping grid,
+// and the language of the user interface from the next start on.
 // The dialog edits a copy; "Übernehmen" and OK hand it to `apply`.
 
 #include <functional>
@@ -27,6 +28,7 @@ private:
     CNumberEdit* corners_;
     CNumberEdit* frameRate_;
     QCheckBox* snap_;
+    QComboBox* language_;
     CNumberEdit* spacing_;
 };
 

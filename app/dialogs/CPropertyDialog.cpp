@@ -1,9 +1,11 @@
 #include "app/dialogs/CPropertyDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,12 +28,12 @@ CPropertyDialog::CPropertyDialog(const QString& title, QWidget* parent) : QDialo
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cancel_ = new QPushButton(tr("Abbrechen"), this);
     cancel_->setObjectName(QStringLiteral("cancel"));
-    apply_ = new QPushButton(QStringLiteral("Übernehmen"), this);
+    apply_ = new QPushButton(tr("Übernehmen"), this);
     apply_->setObjectName(QStringLiteral("apply"));
     // Enter means OK wherever the focus is; Space presses the focused button.
     for (QPushButton* b : {ok_, cancel_, apply_})
@@ -107,6 +109,23 @@ CNumberEdit* CPropertyDialog::AddCheckWithField(int checkId, const QString& labe
     inputs_ << box << edit;
     *check = box;
     return edit;
+}
+
+QComboBox* CPropertyDialog::AddChoice(int controlId, const QString& label, const QStringList& items)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("c%1").arg(controlId));
+    box->addItems(items);
+    form_->addRow(label, box);
+    return box;
+}
+
+QLabel* CPropertyDialog::AddNote(const QString& text)
+{
+    auto* note = new QLabel(text, this);
+    note->setWordWrap(true);
+    form_->addRow(note);
+    return note;
 }
 
 void CPropertyDialog::BeginGroup(const QString& title)

@@ -8,7 +8,9 @@
 #include <QList>
 
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -42,6 +44,10 @@ protected:
     QCheckBox* AddCheck(int controlId, const QString& label);
     // A check box with a number field beside it.
     CNumberEdit* AddCheckWithField(int checkId, const QString& label, int fieldId, QCheckBox** check);
+    // A drop-down list of fixed choices.
+    QComboBox* AddChoice(int controlId, const QString& label, const QStringList& items);
+    // A line of explanation across the dialog.
+    QLabel* AddNote(const QString& text);
     // Following fields go into a titled group until EndGroup.
     void BeginGroup(const QString& title);
     void EndGroup();

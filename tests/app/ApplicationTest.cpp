@@ -525,7 +525,7 @@ TEST_F(ApplicationTest, AboutBox)
     });
     EXPECT_TRUE(app->ExecuteCommand(AppAbout));
     EXPECT_EQ(title, QStringLiteral("Info über Ondarium"));
-    EXPECT_EQ(text, QStringLiteral("Ondarium Version 0.96 beta"));
+    EXPECT_EQ(text, QStringLiteral("Ondarium Version " ONDARIUM_VERSION " beta"));
 }
 
 TEST_F(ApplicationTest, OptionsReachTheScene)
