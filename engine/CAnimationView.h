@@ -12,6 +12,13 @@
 // thread without drawLock: they only set atomic flags, append to the pending
 // list (which has its own small lock) or set the observer.
 //
+// Agreement. A full recomputation takes the exciters and the moving set in
+// one snapshot and empties the pending list just before: a change announced
+// while it runs stays pending and makes the next attempt recompute, so no
+// change is counted twice or lost. A drop is kept as the static field only
+// when the field holds exactly the moving set the document dropped (its
+// version); otherwise the field is computed again.
+//
 // Interrupts. Every change that invalidates a running recomputation sets the
 // document's interruptEvent. The observers only look at it (IsSet); Recompute
 // looks before and after every exciter and, when it finds it set, resets it
@@ -167,7 +174,12 @@ private:
     // totalField = staticField + the moving exciters, then the polar form.
     bool RecomputeMoving();
 
+    static constexpr std::uint64_t kNoMovingVersion = ~std::uint64_t{0};
+
     std::atomic<unsigned> displayMode{DisplayState};
+    // The document's moving-set version that totalField holds (under
+    // drawLock); kNoMovingVersion while the total is incomplete.
+    std::uint64_t totalMovingVersion = kNoMovingVersion;
     // Set while a frame holds drawLock for its recomputation loop.
     std::atomic<bool> recomputing{false};
     std::optional<float> timeOverride; // under drawLock
