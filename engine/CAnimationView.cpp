@@ -72,6 +72,10 @@ void CAnimationView::OnUpdate(View*, int hint, void* object)
         redrawNeeded = true;
         Frame();
         break;
+    case HintRepaint:
+        redrawNeeded = true;
+        DrawIfReady();
+        break;
     case HintObserverAdded:
         AttachObserver(static_cast<Beobachter*>(object));
         break;
@@ -184,6 +188,31 @@ void CAnimationView::Frame()
         context.End();
         window.PublishFrame(backBuffer);
     }
+}
+
+void CAnimationView::DrawIfReady()
+{
+    if (!painted || GetObserver() == nullptr)
+        return;
+    std::unique_lock lock(drawLock, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        // A recomputing frame draws when it is done (the request is set).
+        if (recomputing.load())
+            return;
+        lock.lock();
+    }
+    if (!painted)
+        return;
+    targetConfig->displayMode = displayMode.load();
+    // A field to compute first is the frame worker's job.
+    if (!IsUpToDate())
+        return;
+    redrawNeeded = false;
+    targetConfig->time = timeOverride ? *timeOverride : doc.GetTime();
+    DrawContext context(backBuffer);
+    DrawMode(context, targetConfig->displayMode);
+    context.End();
+    window.PublishFrame(backBuffer);
 }
 
 void CAnimationView::DrawMode(DrawContext& context, unsigned mode)

@@ -5,7 +5,8 @@
 //
 // Threads. The frame worker runs frames (HintFrame, HintRedraw) and with them
 // IsUpToDate, Recompute and drawing; the user-interface thread may run a frame
-// too (HintRedraw from a command). drawLock serialises frames, recomputation
+// too (HintRedraw from a command), or only draw a field that is ready
+// (HintRepaint, when an observer window opens or closes). drawLock serialises frames, recomputation
 // and teardown. A frame that finds another one recomputing is dropped rather
 // than waiting, so the user-interface thread never waits for a field
 // computation; the dropped request stays pending for the next frame. The other hints and the commands run on the user-interface
@@ -133,6 +134,8 @@ protected:
 
     // Frame of hints 0 and 2.
     void Frame();
+    // HintRepaint: draws the field if it is ready, never computes it.
+    void DrawIfReady();
 
     // For derived views: colour depth the buffers are made for (8, 16 or 32
     // as reported; anything else is drawn as 32).

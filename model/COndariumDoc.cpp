@@ -126,7 +126,8 @@ Beobachter* COndariumDoc::AddObserver(std::unique_ptr<Beobachter> observer, Obse
     GetShell().OpenObserverView(*this, o, kind);
     SetModified();
     UpdateAllViews(nullptr, HintObserverAdded, o);
-    UpdateAllViews(nullptr, HintRedraw);
+    // The new window's field is computed by the frame worker, not here.
+    UpdateAllViews(nullptr, HintRepaint);
     Wake();
     return o;
 }
@@ -158,8 +159,9 @@ void COndariumDoc::RemoveObject(Objekt* object)
     }
     if (wasObserver) {
         // A frame that ran while the observer was still listed drew its
-        // marker: every view draws the scene without it now.
-        UpdateAllViews(nullptr, HintRedraw);
+        // marker: every view draws the scene without it now (or, if its field
+        // is not ready, the worker does).
+        UpdateAllViews(nullptr, HintRepaint);
         Wake();
     }
 }

@@ -49,6 +49,8 @@ void COndariumView3D::OnUpdate(View* sender, int hint, void* object)
         // and builds the mesh, never the thread that sent the hint (the
         // dialogs send several in a row).
         CAnimationView::OnUpdate(sender, hint, object);
+        [[fallthrough]];
+    case HintRepaint:
         redrawNeeded = true;
         doc.WakeEvent().Set();
         return;

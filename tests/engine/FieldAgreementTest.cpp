@@ -13,6 +13,7 @@
 #include "model/COndariumDoc.h"
 #include "model/ErregerPunkt.h"
 #include "model/ObjektRechteck.h"
+#include "model/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,44 @@ TEST(ObserverClose, NoViewShowsTheObserverAfterItsWindowClosed)
         EXPECT_EQ(GreenPixels(mainWindow.LastFrame()), 0) << "right after the close";
         section.reset();
     }
+}
+
+// Opens a section view for a placed observer, as the application does.
+class OpeningShell : public Shell {
+public:
+    void OpenObserverView(COndariumDoc& doc, Beobachter* observer, ObserverViewKind) override
+    {
+        section = std::make_unique<CFieldView2D>(doc, window, CFieldView2D::Kind::Section);
+        section->AttachObserver(observer);
+        section->AttachToDocument();
+        section->OnDraw(); // the window shows
+    }
+    StubWindow window{40, 20};
+    std::unique_ptr<CFieldView2D> section;
+};
+
+TEST(ObserverOpen, TheNewWindowsFieldIsComputedByTheWorkerNotByThePlacingThread)
+{
+    OpeningShell shell;
+    Shell* previous = SetShell(&shell);
+    {
+        COndariumDoc doc;
+        doc.AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{1.0f, 1.0f}));
+        const std::thread::id placing = std::this_thread::get_id();
+        std::atomic<bool> computedHere{false};
+        auto placed = std::make_unique<HookedRect>(ScenePoint{0, 0}, ScenePoint{4, 2});
+        placed->hook = [&](int) {
+            if (std::this_thread::get_id() == placing)
+                computedHere = true;
+        };
+        HookedRect* observer = placed.get();
+        doc.AddObserver(std::move(placed), ObserverViewKind::View2D);
+        EXPECT_FALSE(computedHere.load());
+        EXPECT_TRUE(WaitFor([&] { return shell.window.PublishedCount() > 0; })) << "the worker shows the field";
+        EXPECT_GE(observer->calls.load(), 1);
+        shell.section.reset();
+    }
+    SetShell(previous);
 }
 
 } // namespace

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SignalCase{"AddObserver", [](DocumentTest&, COndariumDoc& d) {
                        d.AddObserver(std::make_unique<TestObserver>(), ObserverViewKind::View1D);
-                   }, {HintObserverAdded, HintRedraw}, true, false},
+                   }, {HintObserverAdded, HintRepaint}, true, false},
         SignalCase{"SelectNone", [](DocumentTest&, COndariumDoc& d) { d.SelectNone(); }, {HintRedraw}, false, false},
         SignalCase{"SelectObject", [](DocumentTest&, COndariumDoc& d) {
                        d.SelectObject(d.GetObjects()[1], false);
@@ -229,7 +229,7 @@ TEST_F(DocumentTest, AddObserverOpensItsViewAndRemoveObjectDestroysIt)
     // Every view repaints without the observer's marker.
     const auto afterRemoval = OnCaller(view->Take());
     ASSERT_EQ(afterRemoval.size(), 1u);
-    EXPECT_EQ(afterRemoval[0].hint, HintRedraw);
+    EXPECT_EQ(afterRemoval[0].hint, HintRepaint);
 
     // An object in no list is only destroyed.
     doc->RemoveObject(new TestObserver);
