@@ -190,7 +190,11 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
     observerFrames_.push_back({frame, frame});
     connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     mainFrame_->MdiArea()->addSubWindow(frame);
-    frame->resize(view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240) : QSize(480, 360));
+    // A section's picture has its rectangle's aspect (its widget asks for it).
+    const bool sizedByView = view == ViewClass::View2D && created.widget->sizeHint().width() >= 200;
+    frame->resize(view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240)
+                  : sizedByView                                          ? frame->sizeHint()
+                                                                         : QSize(480, 360));
     frame->show();
     // A new observer window comes to the front, bringing its menu bar.
     mainFrame_->MdiArea()->setActiveSubWindow(frame);

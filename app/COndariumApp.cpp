@@ -15,6 +15,7 @@
 #include "app/dialogs/COptionen.h"
 #include "app/dialogs/CPunktEigenschaften.h"
 #include "app/dialogs/CStreckenEigenschaften.h"
+#include "views/GlTopLevel.h"
 
 // The resources live in this static library; they must be registered by hand.
 static void InitResources() { Q_INIT_RESOURCE(ondarium); }
@@ -52,6 +53,9 @@ bool COndariumApp::InitInstance(const QStringList& arguments)
     CreateMainFrame();
     if (!MainFrame())
         return false;
+    // Made OpenGL-capable before it first shows: the first 3D window must not
+    // make Qt re-create the main window.
+    GlTopLevel::Prepare(MainFrame());
     MainFrame()->show();
     // A file that does not open is reported and leaves the program running
     // without a scene.
