@@ -228,7 +228,11 @@ QMdiSubWindow* CMSDIWinApp::OpenObserverView(ViewClass view, COndariumDoc& doc, 
     observerFrames_.push_back({frame, frame, observer});
     connect(frame, &QObject::destroyed, this, [this](QObject* gone) { OnFrameDestroyed(gone); });
     mainFrame_->MdiArea()->addSubWindow(frame);
-    const QSize wanted = view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240) : QSize(480, 360);
+    // A section's picture has its rectangle's aspect (its widget asks for it).
+    const bool sizedByView = view == ViewClass::View2D && created.widget->sizeHint().width() >= 200;
+    const QSize wanted = view == ViewClass::View0D || view == ViewClass::View1D ? QSize(360, 240)
+                         : sizedByView                                          ? frame->sizeHint()
+                                                                                : QSize(480, 360);
     // Wholly inside the visible area, cascading from the scene's window.
     frame->setGeometry(CWindowPlacement::ObserverRect(static_cast<int>(observerFrames_.size()) - 1, wanted,
                                                       mainFrame_->MdiArea()->viewport()->size()));

@@ -17,6 +17,7 @@
 #include "app/dialogs/COptionen.h"
 #include "app/dialogs/CPunktEigenschaften.h"
 #include "app/dialogs/CStreckenEigenschaften.h"
+#include "views/GlTopLevel.h"
 
 // The resources live in this static library; they must be registered by hand.
 static void InitResources() { Q_INIT_RESOURCE(ondarium); }
@@ -55,6 +56,9 @@ bool COndariumApp::InitInstance(const QStringList& arguments)
     if (!MainFrame())
         return false;
     SetOptions(COptionsStore::Load());
+    // Made OpenGL-capable before it first shows: the first 3D window must not
+    // make Qt re-create the main window.
+    GlTopLevel::Prepare(MainFrame());
     MainFrame()->show();
     // A file named on the command line that does not open is reported, and
     // the start-up fails: the program would otherwise sit there with nothing

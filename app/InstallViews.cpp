@@ -1,14 +1,17 @@
 #include "app/InstallViews.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/CToolbarIcons.h"
 #include "app/CView2DCommands.h"
+#include "app/CUserPrompts.h"
 #include "app/CViewCommands.h"
 #include "app/CViewFactory.h"
 #include "model/Types.h"
 #include "views/COndariumView2D.h"
+#include "views/GlProbe.h"
 #include "views/ObserverViews.h"
 #include "views/View2DWidget.h"
 
@@ -53,6 +56,15 @@ CreatedView Create(ViewClass kind, COndariumDoc& doc, Beobachter* observer, QWid
                                               : kind == ViewClass::View1D ? ObserverViewKind::View1D
                                                                           : ObserverViewKind::View3D;
         QWidget* widget = CreateObserverWidget(doc, observer, observerKind, parent);
+        if (widget != nullptr && kind == ViewClass::View3D && !GlProbe::Available()) {
+            // Said in the window itself every time, and once in a message,
+            // shown after the window opened rather than in the middle of it.
+            static bool told = false;
+            if (!told) {
+                told = true;
+                QTimer::singleShot(0, [] { CUserPrompts::Get().ShowMessage(nullptr, NoOpenGlMessage()); });
+            }
+        }
         return WithCommands(widget, ObserverViewOf(widget));
     }
     }

@@ -28,6 +28,9 @@ int main(int argc, char* argv[])
     format.setAlphaBufferSize(8);
     format.setDepthBufferSize(24);
     QSurfaceFormat::setDefaultFormat(format);
+    // One share group for every GL context, so that a 3D window's context and
+    // the main window's composition work together without re-creating windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Ondarium"));

@@ -72,6 +72,10 @@ void CAnimationView::OnUpdate(View*, int hint, void* object)
         redrawNeeded = true;
         Frame();
         break;
+    case HintRepaint:
+        redrawNeeded = true;
+        DrawIfReady();
+        break;
     case HintObserverAdded:
         AttachObserver(static_cast<Beobachter*>(object));
         break;
@@ -105,9 +109,10 @@ void CAnimationView::OnDestroy()
     painted = false;
     doc.InterruptEvent().Set();
     doc.WakeEvent().Set();
-    // Detaching waits for a broadcast in progress; its frame stops early
-    // because of the interrupt and `painted`. Taking drawLock only afterwards
-    // keeps that frame from waiting on us while we wait on it.
+    // Detaching waits for a hint in progress inside this view (not for the
+    // other views' work); its frame stops early because of the interrupt and
+    // `painted`. Taking drawLock only afterwards keeps that frame from
+    // waiting on us while we wait on it.
     if (attached)
         doc.RemoveView(this);
     teardownLock = std::unique_lock(drawLock); // kept: this view draws no more frames
@@ -183,6 +188,31 @@ void CAnimationView::Frame()
         context.End();
         window.PublishFrame(backBuffer);
     }
+}
+
+void CAnimationView::DrawIfReady()
+{
+    if (!painted || GetObserver() == nullptr)
+        return;
+    std::unique_lock lock(drawLock, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        // A recomputing frame draws when it is done (the request is set).
+        if (recomputing.load())
+            return;
+        lock.lock();
+    }
+    if (!painted)
+        return;
+    targetConfig->displayMode = displayMode.load();
+    // A field to compute first is the frame worker's job.
+    if (!IsUpToDate())
+        return;
+    redrawNeeded = false;
+    targetConfig->time = timeOverride ? *timeOverride : doc.GetTime();
+    DrawContext context(backBuffer);
+    DrawMode(context, targetConfig->displayMode);
+    context.End();
+    window.PublishFrame(backBuffer);
 }
 
 void CAnimationView::DrawMode(DrawContext& context, unsigned mode)
@@ -263,7 +293,9 @@ bool CAnimationView::RecomputeMoving()
     // last complete recomputation still holds, so a drag frame costs one pass
     // per moving exciter instead of one per exciter of the scene.
     movingChanged = false;
-    movingClones = doc.CloneMovingExciters();
+    totalMovingVersion = kNoMovingVersion;
+    std::uint64_t movingVersion = kNoMovingVersion;
+    movingClones = doc.CloneMovingExciters(&movingVersion);
     const Beobachter* obs = GetObserver();
     if (obs == nullptr)
         return false;
@@ -286,19 +318,31 @@ bool CAnimationView::RecomputeMoving()
     std::ptrdiff_t last = -1;
     const float s = FindPolarScale(totalField.data(), n, colourScale, &last);
     ConvertToPolar(totalField.data(), displaySamples.data(), n, colourScale, s);
+    totalMovingVersion = movingVersion;
     return true;
 }
 
 bool CAnimationView::Recompute()
 {
-    // A finished drag: the field with the dragged exciters becomes the static
-    // field as it is.
-    if (commitMoving.load() && !movingChanged.load()) {
+    // A finished drag: when the field holds exactly the dropped exciters as
+    // its moving part, it becomes the static field as it is. Otherwise (a
+    // frame saw the moving set between the drop and its hint, or a later
+    // change) the whole field is computed again.
+    if (commitMoving.load()) {
         commitMoving = false;
-        const std::size_t n = std::min({static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0)),
-                                        staticField.size(), totalField.size()});
-        std::copy_n(totalField.begin(), n, staticField.begin());
-        return true;
+        bool nothingPending;
+        {
+            std::lock_guard lock(pendingLock);
+            nothingPending = pendingExciters.empty();
+        }
+        if (nothingPending && computedConfig->invalid == 0 && totalMovingVersion == doc.GetDroppedMovingVersion()) {
+            const std::size_t n =
+                std::min({static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0)), staticField.size(),
+                          totalField.size()});
+            std::copy_n(totalField.begin(), n, staticField.begin());
+            return true;
+        }
+        computedConfig->invalid = 1;
     }
 
     if (CanRecomputeMovingOnly())
@@ -306,8 +350,23 @@ bool CAnimationView::Recompute()
 
     computedConfig->invalid = 1;
     movingChanged = false;
+    commitMoving = false;
+    totalMovingVersion = kNoMovingVersion;
 
-    movingClones = doc.CloneMovingExciters();
+    // The exciters and the moving set are taken together, and the pending
+    // clones dropped before: a change queued from now on stays pending and
+    // is computed by the next attempt, never twice by this one.
+    {
+        std::lock_guard lock(pendingLock);
+        pendingExciters.clear();
+    }
+    std::vector<std::unique_ptr<Erreger>> sceneExciters;
+    std::uint64_t movingVersion = kNoMovingVersion;
+    {
+        std::lock_guard scene(doc.SceneLock());
+        movingClones = doc.CloneMovingExciters(&movingVersion);
+        sceneExciters = doc.CloneExciters();
+    }
     targetConfig->ReadDocument(doc.GetSettings());
     ReportProgress(0.0);
 
@@ -329,15 +388,7 @@ bool CAnimationView::Recompute()
     // Depths other than 16 are drawn with 32-bit pixels and their scale.
     colourScale = IsSixteenBit(depth) ? kColourScale16 : kColourScale32;
 
-    std::size_t queued;
-    {
-        auto clones = doc.CloneExciters();
-        std::lock_guard lock(pendingLock);
-        pendingExciters.clear();
-        for (auto& c : clones)
-            pendingExciters.push_back(std::move(c));
-        queued = pendingExciters.size();
-    }
+    const std::size_t queued = sceneExciters.size();
     const Beobachter* obs = GetObserver();
     if (obs == nullptr)
         return false;
@@ -346,17 +397,9 @@ bool CAnimationView::Recompute()
     double done = 0.0;
     AutoResetEvent& interrupt = doc.InterruptEvent();
 
-    for (;;) {
+    for (const auto& exciter : sceneExciters) {
         if (Interrupted())
             return false;
-        std::unique_ptr<Erreger> exciter;
-        {
-            std::lock_guard lock(pendingLock);
-            if (pendingExciters.empty())
-                break;
-            exciter = std::move(pendingExciters.front());
-            pendingExciters.pop_front();
-        }
         obs->AccumulateField(*exciter, staticField.data(), *targetConfig, interrupt);
         done += 1.0;
         ReportProgress(done / total);
@@ -387,6 +430,7 @@ bool CAnimationView::Recompute()
     ReportProgress((done + 1.0) / total);
 
     computedConfig->CopyFrom(*targetConfig);
+    totalMovingVersion = movingVersion;
     return true;
 }
 

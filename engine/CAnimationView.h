@@ -5,12 +5,20 @@
 //
 // Threads. The frame worker runs frames (HintFrame, HintRedraw) and with them
 // IsUpToDate, Recompute and drawing; the user-interface thread may run a frame
-// too (HintRedraw from a command). drawLock serialises frames, recomputation
+// too (HintRedraw from a command), or only draw a field that is ready
+// (HintRepaint, when an observer window opens or closes). drawLock serialises frames, recomputation
 // and teardown. A frame that finds another one recomputing is dropped rather
 // than waiting, so the user-interface thread never waits for a field
 // computation; the dropped request stays pending for the next frame. The other hints and the commands run on the user-interface
 // thread without drawLock: they only set atomic flags, append to the pending
 // list (which has its own small lock) or set the observer.
+//
+// Agreement. A full recomputation takes the exciters and the moving set in
+// one snapshot and empties the pending list just before: a change announced
+// while it runs stays pending and makes the next attempt recompute, so no
+// change is counted twice or lost. A drop is kept as the static field only
+// when the field holds exactly the moving set the document dropped (its
+// version); otherwise the field is computed again.
 //
 // Interrupts. Every change that invalidates a running recomputation sets the
 // document's interruptEvent. The observers only look at it (IsSet); Recompute
@@ -126,6 +134,8 @@ protected:
 
     // Frame of hints 0 and 2.
     void Frame();
+    // HintRepaint: draws the field if it is ready, never computes it.
+    void DrawIfReady();
 
     // For derived views: colour depth the buffers are made for (8, 16 or 32
     // as reported; anything else is drawn as 32).
@@ -167,7 +177,12 @@ private:
     // totalField = staticField + the moving exciters, then the polar form.
     bool RecomputeMoving();
 
+    static constexpr std::uint64_t kNoMovingVersion = ~std::uint64_t{0};
+
     std::atomic<unsigned> displayMode{DisplayState};
+    // The document's moving-set version that totalField holds (under
+    // drawLock); kNoMovingVersion while the total is incomplete.
+    std::uint64_t totalMovingVersion = kNoMovingVersion;
     // Set while a frame holds drawLock for its recomputation loop.
     std::atomic<bool> recomputing{false};
     std::optional<float> timeOverride; // under drawLock

@@ -8,6 +8,7 @@
 #include "model/Konfiguration.h"
 #include "model/ObjektRechteck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -110,6 +111,30 @@ void CFieldView2D::OnResize(int cx, int cy)
             shownWidth = cx;
         }
     }
+    OnSize();
+}
+
+void CFieldView2D::FitSectionToFirstSize(int cx, int cy)
+{
+    if (kind != Kind::Section || cx <= 0 || cy <= 0)
+        return;
+    if (auto* rect = dynamic_cast<ObjektRechteck*>(GetObserver())) {
+        std::lock_guard lock(doc.SceneLock());
+        const double extentX = static_cast<double>(rect->x2) - rect->x1;
+        const double extentY = static_cast<double>(rect->y2) - rect->y1;
+        // Scene units per pixel: the larger of the two, so nothing of the
+        // placed rectangle is cut off.
+        const double unitsPerPixel = std::max(std::abs(extentX) / cx, std::abs(extentY) / cy);
+        if (std::isfinite(unitsPerPixel) && unitsPerPixel > 0.0) {
+            const double newX2 = rect->x1 + std::copysign(cx * unitsPerPixel, extentX);
+            const double newY2 = rect->y1 + std::copysign(cy * unitsPerPixel, extentY);
+            if (std::isfinite(static_cast<float>(newX2)) && std::isfinite(static_cast<float>(newY2))) {
+                rect->x2 = static_cast<float>(newX2);
+                rect->y2 = static_cast<float>(newY2);
+            }
+        }
+    }
+    shownWidth = cx;
     OnSize();
 }
 

@@ -31,6 +31,11 @@ public:
     // The window was resized to cx × cy: fits the observer's rectangle to the
     // new size at the same scale, then interrupts a running recomputation.
     void OnResize(int cx, int cy);
+    // A section's window got its first size cx × cy: the observer's rectangle
+    // is widened along one side to the window's aspect, so that it stays
+    // whole in view and one scene unit is as many pixels across as down.
+    // From then on OnResize keeps that scale.
+    void FitSectionToFirstSize(int cx, int cy);
     // Shows the given rectangle (its corners become the observer's); the main
     // view makes its observer if it has none yet.
     void SetShownRectangle(float x1, float y1, float x2, float y2);

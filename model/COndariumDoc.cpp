@@ -126,7 +126,8 @@ Beobachter* COndariumDoc::AddObserver(std::unique_ptr<Beobachter> observer, Obse
     GetShell().OpenObserverView(*this, o, kind);
     SetModified();
     UpdateAllViews(nullptr, HintObserverAdded, o);
-    UpdateAllViews(nullptr, HintRedraw);
+    // The new window's field is computed by the frame worker, not here.
+    UpdateAllViews(nullptr, HintRepaint);
     Wake();
     return o;
 }
@@ -149,9 +150,20 @@ void COndariumDoc::RemoveObject(Objekt* object)
 {
     if (!object)
         return;
-    std::lock_guard lock(sceneLock);
-    EraseFromLists(object);
-    delete object;
+    bool wasObserver = false;
+    {
+        std::lock_guard lock(sceneLock);
+        wasObserver = std::find(observers.begin(), observers.end(), object) != observers.end();
+        EraseFromLists(object);
+        delete object;
+    }
+    if (wasObserver) {
+        // A frame that ran while the observer was still listed drew its
+        // marker: every view draws the scene without it now (or, if its field
+        // is not ready, the worker does).
+        UpdateAllViews(nullptr, HintRepaint);
+        Wake();
+    }
 }
 
 Erreger* COndariumDoc::AddExciter(std::unique_ptr<Erreger> exciter)
@@ -215,8 +227,6 @@ void COndariumDoc::SelectAll()
 void COndariumDoc::SetMovingExciters(std::vector<std::unique_ptr<Erreger>> list)
 {
     SetModified();
-    // The views only note the change here and read the list in their next frame.
-    UpdateAllViews(nullptr, HintMovingChanged);
     {
         std::lock_guard lock(sceneLock);
         std::vector<Erreger*> previous;
@@ -227,7 +237,11 @@ void COndariumDoc::SetMovingExciters(std::vector<std::unique_ptr<Erreger>> list)
         for (Erreger* e : previous)
             if (std::find(movingExciters.begin(), movingExciters.end(), e) == movingExciters.end())
                 delete e;
+        ++movingVersion;
     }
+    // Only after the swap: the views note the change here and read the list in
+    // their next frame, which must find the new one.
+    UpdateAllViews(nullptr, HintMovingChanged);
     Wake();
 }
 
@@ -238,6 +252,7 @@ void COndariumDoc::MoveMovingExciters(float dx, float dy)
         std::lock_guard lock(sceneLock);
         for (Erreger* e : movingExciters)
             e->MoveBy(dx, dy);
+        ++movingVersion;
     }
     UpdateAllViews(nullptr, HintMovingChanged);
     Wake();
@@ -273,6 +288,7 @@ void COndariumDoc::LiftSelection(float dx, float dy)
             moving->MoveBy(dx, dy);
             movingExciters.push_back(moving.release());
         });
+        ++movingVersion;
     }
     ExciterList list = RawList(lifted);
     UpdateAllViews(nullptr, HintAddExciters, &list);
@@ -293,6 +309,10 @@ void COndariumDoc::DropMovingExciters()
                 ++selectedCount;
         }
         movingExciters.clear();
+        // A view whose field holds exactly this moving set may keep it as
+        // the static field; any other view recomputes.
+        droppedMovingVersion = movingVersion;
+        ++movingVersion;
     }
     UpdateAllViews(nullptr, HintMovingCommitted);
     Wake();
@@ -306,6 +326,10 @@ void COndariumDoc::ReplaceExciter(Erreger& oldCopy, Erreger& exciter)
     UpdateAllViews(nullptr, HintAddExciters, &removed);
     ExciterList added{&exciter};
     UpdateAllViews(nullptr, HintAddExciters, &added);
+    // The exciter was changed in place before: a recomputation running now
+    // may or may not have seen the change. Its result is stale either way;
+    // the queued clones make the views compute the field again.
+    Interrupt();
     Wake();
 }
 
@@ -412,14 +436,22 @@ std::vector<std::unique_ptr<Erreger>> COndariumDoc::CloneExciters() const
     return clones;
 }
 
-std::vector<std::unique_ptr<Erreger>> COndariumDoc::CloneMovingExciters() const
+std::vector<std::unique_ptr<Erreger>> COndariumDoc::CloneMovingExciters(std::uint64_t* version) const
 {
     std::lock_guard lock(sceneLock);
+    if (version)
+        *version = movingVersion;
     std::vector<std::unique_ptr<Erreger>> clones;
     clones.reserve(movingExciters.size());
     for (const Erreger* e : movingExciters)
         clones.push_back(e->Clone());
     return clones;
+}
+
+std::uint64_t COndariumDoc::GetDroppedMovingVersion() const
+{
+    std::lock_guard lock(sceneLock);
+    return droppedMovingVersion;
 }
 
 int COndariumDoc::GetSelectedCount() const

@@ -39,6 +39,15 @@
 //   owns for the duration of the broadcast only; views clone what they keep.
 //   ReplaceExciter's old copy stays the caller's.
 //
+// The moving set's version
+// ------------------------
+// Every change of the moving exciters (set, move, lift, drop) counts up
+// movingVersion under SceneLock, and a view's snapshot of the moving set
+// carries the version it was taken at. A drop records the version of the set
+// it put into the scene: a view whose field was computed with exactly that
+// set keeps it as its static field; every other view recomputes. So the order
+// in which hints and frames meet never leaves a stale field.
+//
 // Waking the worker
 // -----------------
 // "Wake" is AutoResetEvent::Set rather than Pulse: a wake that arrives while
@@ -91,7 +100,8 @@ public:
     // --- Scene objects (user-interface thread) ---
     Beobachter* AddObserver(std::unique_ptr<Beobachter> observer, ObserverViewKind kind);
     // Erases the object from every list and destroys it. The document takes
-    // the object even if it is in no list.
+    // the object even if it is in no list. An observer's removal repaints
+    // every view, so none keeps showing its marker.
     void RemoveObject(Objekt* object);
     // Adds an exciter to the scene without any signal (building a scene in
     // code, e.g. the headless renderer).
@@ -131,7 +141,10 @@ public:
     const std::vector<Objekt*>& GetObjects() const { return objects; }
     // Clones taken under the lock; safe from any thread.
     std::vector<std::unique_ptr<Erreger>> CloneExciters() const;
-    std::vector<std::unique_ptr<Erreger>> CloneMovingExciters() const;
+    // `version`, if given, receives the moving set's version of the clones.
+    std::vector<std::unique_ptr<Erreger>> CloneMovingExciters(std::uint64_t* version = nullptr) const;
+    // The version the moving set had when it was last dropped into the scene.
+    std::uint64_t GetDroppedMovingVersion() const;
     int GetSelectedCount() const;
 
     // --- Settings and clock (any thread) ---
@@ -171,6 +184,8 @@ private:
     std::vector<Beobachter*> observers;
     std::vector<Objekt*> objects;
     int selectedCount = 0;
+    std::uint64_t movingVersion = 1;
+    std::uint64_t droppedMovingVersion = 0; // no drop yet
     mutable std::recursive_mutex sceneLock;
 
     std::atomic<float> wavelength{1.0f};

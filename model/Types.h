@@ -54,6 +54,10 @@ enum UpdateHint : int {
     HintObserverAdded = 3,
     HintMovingChanged = 4,
     HintMovingCommitted = 5,
+    // A repaint asked for on the user-interface thread: a view whose field
+    // is ready draws at once; one that must compute first leaves that to the
+    // frame worker, which the sender wakes. The thread never waits for a field.
+    HintRepaint = 6,
 };
 
 enum ToolMode : int {

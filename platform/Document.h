@@ -3,11 +3,17 @@
 // of attached views and a synchronous broadcast of update hints to them.
 //
 // The broadcast runs on the calling thread (the user-interface thread or the
-// frame worker). Broadcasts hold the view list shared, so several may run at
-// once; attaching or detaching a view waits until running broadcasts finish.
+// frame worker). Several broadcasts may run at once. A broadcast walks a copy
+// of the view list and holds no lock while a view handles a hint, so a long
+// hint (a frame that recomputes the field) keeps nobody else waiting:
+// attaching a view never waits, and detaching one waits only for the hints
+// that are inside that very view at the moment (the view makes them end
+// early). A view detached during a broadcast gets no further hint of it.
+// Never detach a view from inside its own OnUpdate.
 
 #include <atomic>
-#include <shared_mutex>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -44,7 +50,8 @@ private:
     std::atomic<bool> modified_{false};
     std::string title_;
     std::string pathName_;
-    mutable std::shared_mutex viewsMutex_;
+    mutable std::mutex viewsMutex_;
+    std::condition_variable viewLeft_;
     std::vector<View*> views_;
 };
 
@@ -58,6 +65,9 @@ public:
 protected:
     friend class Document;
     Document* document_ = nullptr;
+
+private:
+    int hintsInside_ = 0; // guarded by the document's view list lock
 };
 
 } // namespace ond

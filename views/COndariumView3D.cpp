@@ -45,9 +45,15 @@ void COndariumView3D::OnUpdate(View* sender, int hint, void* object)
         AttachObserver(static_cast<Beobachter*>(object));
         return;
     case HintAddExciters:
-        // Queue the clones as every view does, then show them at once.
+        // Queue the clones as every view does; the frame worker recomputes
+        // and builds the mesh, never the thread that sent the hint (the
+        // dialogs send several in a row).
         CAnimationView::OnUpdate(sender, hint, object);
         [[fallthrough]];
+    case HintRepaint:
+        redrawNeeded = true;
+        doc.WakeEvent().Set();
+        return;
     case HintRedraw:
         redrawNeeded = true;
         [[fallthrough]];

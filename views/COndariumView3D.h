@@ -3,7 +3,7 @@
 // (n + 1)² vertices, turned and tilted with the mouse, with the scene's
 // exciters and the other observers drawn into the same space.
 //
-// Threads. A frame (worker, or the user-interface thread for hints 1 and 2)
+// Threads. A frame (worker, or the user-interface thread for a redraw hint)
 // recomputes under drawLock, builds the mesh and collects the markers into
 // its own arrays, then hands them over under handOverLock. PaintGL
 // (user-interface thread) takes the newest arrays under that lock and draws

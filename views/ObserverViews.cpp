@@ -8,7 +8,9 @@
 #include "views/GlProbe.h"
 #include "views/ViewHostWidget.h"
 
+#include <QLabel>
 #include <QPalette>
+#include <QVBoxLayout>
 
 namespace ond {
 
@@ -41,13 +43,22 @@ QWidget* Make3D(COndariumDoc& doc, Beobachter* observer, QWidget* parent)
         return host;
     }
     // Without OpenGL the window still opens and keeps the observer contract;
-    // the view never gets a context, so it never draws.
+    // the view never gets a context, so it never draws. The window says why.
     QWidget* host = MakeHosted<COndariumView3D>(doc, observer, parent);
     if (host != nullptr) {
         host->setAutoFillBackground(true);
         QPalette pal = host->palette();
         pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::white);
         host->setPalette(pal);
+        auto* note = new QLabel(NoOpenGlMessage(), host);
+        note->setObjectName(QStringLiteral("noOpenGlNote"));
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        note->setMargin(12);
+        auto* layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(note);
     }
     return host;
 }
@@ -65,6 +76,12 @@ QWidget* CreateObserverWidget(COndariumDoc& doc, Beobachter* observer, ObserverV
     case ObserverViewKind::View2D:
     default: return nullptr;
     }
+}
+
+QString NoOpenGlMessage()
+{
+    return QStringLiteral("OpenGL ist auf diesem Rechner nicht verf\u00fcgbar. Die 3D-Ansicht kann "
+                          "deshalb nicht gezeigt werden.");
 }
 
 CAnimationView* ObserverViewOf(QWidget* widget)

@@ -291,10 +291,14 @@ void View2DInteraction::PlaceObserver(int tool, ScenePoint s, ScenePoint r)
         if (!dragged) {
             a = {dragConfig.x1, dragConfig.y1};
             b = {dragConfig.x2, dragConfig.y2};
-        } else if (tool == Place2DObserver) {
-            // Normalised, then widened to 2:1 along its short side.
+        } else {
+            // Normalised: whichever corner the drag starts from, the same
+            // rectangle (top-left to bottom-right).
             a = {std::min(s.x, r.x), std::min(s.y, r.y)};
             b = {std::max(s.x, r.x), std::max(s.y, r.y)};
+        }
+        if (dragged && tool == Place2DObserver) {
+            // Widened to 2:1 along its short side.
             const double w = static_cast<double>(b.x) - a.x;
             const double h = static_cast<double>(b.y) - a.y;
             if (w > 2.0 * h)

@@ -146,24 +146,46 @@ void View2DWidget::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
+QSize View2DWidget::sizeHint() const
+{
+    // A section opens with a picture of its rectangle's aspect.
+    const COndariumView2D* view = View2D();
+    if (view != nullptr && view->GetKind() == CFieldView2D::Kind::Section) {
+        const Konfiguration2D c = view->MappingConfig();
+        const double w = std::abs(static_cast<double>(c.x2) - c.x1);
+        const double h = std::abs(static_cast<double>(c.y2) - c.y1);
+        if (w > 0.0 && std::isfinite(w) && std::isfinite(h)) {
+            constexpr int kWidth = 472;
+            const double height = std::clamp(kWidth * h / w, 120.0, 720.0);
+            return {kWidth, static_cast<int>(std::lround(height))};
+        }
+    }
+    return ViewHostWidget::sizeHint();
+}
+
 void View2DWidget::resizeEvent(QResizeEvent* event)
 {
     COndariumView2D* view = View2D();
     const QSize size = ViewSize(event->size());
+    const bool first = !sized_ && !size.isEmpty();
     if (view != nullptr)
         view->SetMarkerRadius(qRound(Konfiguration2D{}.markerRadius * DeviceRatio()));
-    // The main view fits its rectangle before the base wakes the worker, so
-    // that no frame sees the new size with the old rectangle and makes a
-    // default observer of its own.
-    if (view != nullptr && (sized_ || view->GetKind() == CFieldView2D::Kind::Main))
-        view->OnResize(size.width(), size.height());
+    // Both kinds fit their rectangle before the base wakes the worker, so
+    // that no frame sees the new size with the old rectangle (the main view
+    // would make a default observer of its own; a section would be drawn
+    // with different scales across and down).
+    if (view != nullptr) {
+        if (view->GetKind() == CFieldView2D::Kind::Main)
+            view->OnResize(size.width(), size.height());
+        else if (first)
+            view->FitSectionToFirstSize(size.width(), size.height());
+        else if (sized_)
+            view->OnResize(size.width(), size.height());
+    }
     // The window's size reaches the view (client rectangle, interrupt, repaint).
     ViewHostWidget::resizeEvent(event);
-    if (view != nullptr && !sized_ && !size.isEmpty()) {
+    if (view != nullptr && first) {
         sized_ = true;
-        if (view->GetKind() == CFieldView2D::Kind::Section)
-            if (Beobachter* observer = view->GetObserver())
-                view->AttachObserver(observer); // the rectangle as placed, at this size
         const Konfiguration2D shown = view->MappingConfig();
         const bool section = view->GetKind() == CFieldView2D::Kind::Section;
         const qreal ratio = DeviceRatio();

@@ -10,7 +10,10 @@
 //
 // A section view takes the window's size at its first resize as the size its
 // rectangle was made for: the window is created before it gets its final
-// size, and the placed rectangle must fill it rather than be rescaled.
+// size. The placed rectangle fills it, widened along one side to the
+// window's aspect so that the picture has one scale across and down; the
+// window asks for a size of the rectangle's aspect (sizeHint), so normally
+// nothing needs widening.
 
 #include <QCursor>
 
@@ -55,6 +58,7 @@ signals:
 
 public:
     void SetCursor(CursorKind kind) override;
+    QSize sizeHint() const override;
     // The cursor of the zoom tool (the application's); until one is set the
     // zoom tool shows a cross.
     static void SetZoomCursor(const QCursor& cursor);

@@ -11,7 +11,16 @@
 #include "app/CommandIds.h"
 #include "app/InstallViews.h"
 #include "model/BeobachterPunkt.h"
+#include "model/BeobachterRechteck.h"
 #include "model/COndariumDoc.h"
+#include "model/ObjektRechteck.h"
+#include "views/COndariumView2D.h"
+#include "views/ObserverViews.h"
+#include "views/View2DWidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
 
 namespace ond {
 namespace {
@@ -62,6 +71,55 @@ TEST_F(ViewRouteTest, DisplayModesBelongToTheActiveWindow)
     delete app->ObserverFrames()[0];
     std::lock_guard lock(app->Document()->SceneLock());
     EXPECT_TRUE(app->Document()->GetObservers().empty());
+}
+
+TEST_F(ViewRouteTest, ASectionWindowOpensWithOneScaleAcrossAndDown)
+{
+    // The rectangles a drag places (normalised, 2:1) and a click places (the
+    // main view's own rectangle).
+    for (const bool clicked : {false, true}) {
+        SCOPED_TRACE(clicked ? "clicked" : "dragged");
+        auto rect = std::make_unique<BeobachterRechteck>(ScenePoint{1, 1}, ScenePoint{5, 3});
+        if (clicked) {
+            auto* main = qobject_cast<View2DWidget*>(app->SceneFrame()->widget());
+            ASSERT_NE(main, nullptr);
+            const Konfiguration2D c = main->View2D()->MappingConfig();
+            rect = std::make_unique<BeobachterRechteck>(ScenePoint{c.x1, c.y1}, ScenePoint{c.x2, c.y2});
+        }
+        const float x2 = rect->x2;
+        const float y2 = rect->y2;
+        Beobachter* placed = app->Document()->AddObserver(std::move(rect), ObserverViewKind::View2D);
+        ASSERT_EQ(app->ObserverFrames().size(), 1u);
+        QApplication::processEvents();
+        auto* section = qobject_cast<View2DWidget*>(app->ObserverFrames()[0]->widget());
+        ASSERT_NE(section, nullptr);
+        const Konfiguration2D shown = section->View2D()->MappingConfig();
+        const double across = shown.width / (static_cast<double>(shown.x2) - shown.x1);
+        const double down = shown.height / (static_cast<double>(shown.y2) - shown.y1);
+        EXPECT_NEAR(across / down, 1.0, 0.01) << across << " px/unit across, " << down << " down";
+        // Opened at the rectangle's aspect: the placed rectangle is shown as it is.
+        const auto* r = dynamic_cast<const ObjektRechteck*>(placed);
+        EXPECT_NEAR(r->x2, x2, 0.02f);
+        EXPECT_NEAR(r->y2, y2, 0.02f);
+        delete app->ObserverFrames()[0];
+    }
+}
+
+TEST_F(ViewRouteTest, A3DWindowWithoutOpenGlSaysSoInsideAndOnceInAMessage)
+{
+    // The test platform has no OpenGL.
+    for (int i = 0; i < 2; ++i) {
+        app->Document()->AddObserver(std::make_unique<BeobachterRechteck>(ScenePoint{1, 1}, ScenePoint{3, 2}),
+                                     ObserverViewKind::View3D);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(app->ObserverFrames().size(), 2u);
+    for (QMdiSubWindow* frame : app->ObserverFrames()) {
+        const auto* note = frame->widget()->findChild<QLabel*>();
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), NoOpenGlMessage());
+    }
+    EXPECT_EQ(prompts.messages, QStringList{NoOpenGlMessage()});
 }
 
 } // namespace

@@ -46,6 +46,7 @@ bool EnsureXApplication()
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setDepthBufferSize(24);
     QSurfaceFormat::setDefaultFormat(format);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program does
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, TempDir() + QStringLiteral("/settings"));
     static int argc = 1;
     static char name[] = "test_e2e";

@@ -133,9 +133,11 @@ TEST_F(UserSession, PlaceRunObserveSaveNewAndReopenFromTheRecentList)
     QImage amplitude;
     for (int i = 0; i < 4; ++i) {
         ActivateScene();
+        // Counted before the click: the new mode's frame may be published
+        // while the click is still being handled.
+        const int n = View()->PublishedCount();
         ClickToolbar(*app, modes[i]);
         EXPECT_EQ(View()->GetView()->GetDisplayMode(), values[i]);
-        const int n = View()->PublishedCount();
         ASSERT_TRUE(WaitUntil([&] { return View()->PublishedCount() > n; })) << "mode " << values[i];
         const QImage shown = View()->LastFrame();
         if (i == 0) {

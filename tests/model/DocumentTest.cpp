@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SignalCase{"AddObserver", [](DocumentTest&, COndariumDoc& d) {
                        d.AddObserver(std::make_unique<TestObserver>(), ObserverViewKind::View1D);
-                   }, {HintObserverAdded, HintRedraw}, true, false},
+                   }, {HintObserverAdded, HintRepaint}, true, false},
         SignalCase{"SelectNone", [](DocumentTest&, COndariumDoc& d) { d.SelectNone(); }, {HintRedraw}, false, false},
         SignalCase{"SelectObject", [](DocumentTest&, COndariumDoc& d) {
                        d.SelectObject(d.GetObjects()[1], false);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                        std::unique_ptr<Erreger> old = e->Clone();
                        e->amplitude = 2.0f;
                        d.ReplaceExciter(*old, *e);
-                   }, {HintAddExciters, HintAddExciters}, true, false},
+                   }, {HintAddExciters, HintAddExciters}, true, true},
         SignalCase{"NotifySettingsChanged", [](DocumentTest&, COndariumDoc& d) { d.NotifySettingsChanged(); }, {},
                    true, true},
         SignalCase{"DeleteSelection", [](DocumentTest&, COndariumDoc& d) { d.DeleteSelection(); },
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }, {}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DocumentTest, SetMovingExcitersBroadcastsBeforeReplacingAndDestroysTheReplaced)
+TEST_F(DocumentTest, SetMovingExcitersReplacesBeforeItBroadcastsAndDestroysTheReplaced)
 {
     doc->SetMovingExciters(Points({1, 2}));
     EXPECT_EQ(CountedPunkt::live, 2);
@@ -189,7 +189,7 @@ TEST_F(DocumentTest, SetMovingExcitersBroadcastsBeforeReplacingAndDestroysTheRep
     const auto seen = OnCaller(view->Take());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0].hint, HintMovingChanged);
-    EXPECT_EQ(seen[0].movingCount, 2u) << "the views must see the old list during the broadcast";
+    EXPECT_EQ(seen[0].movingCount, 1u) << "a frame run for the hint must find the new list";
     EXPECT_EQ(doc->GetMovingExciters().size(), 1u);
     EXPECT_EQ(CountedPunkt::live, 1);
     // Left over at close: destroyed with the document (checked in TearDown).
@@ -226,11 +226,15 @@ TEST_F(DocumentTest, AddObserverOpensItsViewAndRemoveObjectDestroysIt)
     EXPECT_TRUE(doc->GetObservers().empty());
     EXPECT_EQ(TestObserver::live, 0);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(OnCaller(view->Take()).empty()) << "no hint from RemoveObject";
+    // Every view repaints without the observer's marker.
+    const auto afterRemoval = OnCaller(view->Take());
+    ASSERT_EQ(afterRemoval.size(), 1u);
+    EXPECT_EQ(afterRemoval[0].hint, HintRepaint);
 
     // An object in no list is only destroyed.
     doc->RemoveObject(new TestObserver);
     EXPECT_EQ(TestObserver::live, 0);
+    EXPECT_TRUE(OnCaller(view->Take()).empty());
 }
 
 TEST_F(DocumentTest, SelectionBookkeeping)

@@ -564,34 +564,69 @@ TEST_F(View2DFixture, SectionViewShowsThePlacedRectangleThenKeepsCornerAndScale)
     EXPECT_TRUE(doc->GetObservers().empty());
 }
 
-TEST_F(View2DFixture, SectionWindowOpenedInAnMdiAreaShowsThePlacedRectangle)
+TEST_F(View2DFixture, SectionWindowOpenedInAnMdiAreaHasOneScaleAcrossAndDown)
 {
     // As the application opens it: made first, then put in a sub-window that
-    // gets its size and is shown.
+    // gets its size and is shown. The frame either asks the section for its
+    // size (as the application does) or gets one of another aspect.
     QMainWindow main;
     auto* area = new QMdiArea;
     main.setCentralWidget(area);
     main.resize(900, 700);
     main.show();
-    Beobachter* placed = doc->AddObserver(std::make_unique<BeobachterRechteck>(ScenePoint{1, 1}, ScenePoint{5, 3}),
-                                          ObserverViewKind::View2D);
-    View2DWidget* section = View2DWidget::CreateSection(*doc, placed);
-    ASSERT_NE(section, nullptr);
-    auto* frame = new QMdiSubWindow;
-    frame->setWidget(section);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    area->addSubWindow(frame);
-    frame->resize(480, 360);
-    frame->show();
-    QApplication::processEvents();
-    const auto* rect = dynamic_cast<const ObjektRechteck*>(placed);
-    EXPECT_FLOAT_EQ(rect->x1, 1);
-    EXPECT_FLOAT_EQ(rect->y1, 1);
-    EXPECT_FLOAT_EQ(rect->x2, 5);
-    EXPECT_FLOAT_EQ(rect->y2, 3);
-    delete frame;
-    std::lock_guard lock(doc->SceneLock());
-    EXPECT_TRUE(doc->GetObservers().empty());
+    struct Case {
+        const char* name;
+        Rect placed;
+        QSize frameSize; // empty: the frame's size hint
+        bool keepsRectangle;
+    };
+    const Case cases[] = {
+        {"dragged 2:1, sized by the view", {1, 1, 5, 3}, {}, true},
+        {"clicked (the main view's 2:1), sized by the view", {0, 0, 8, 4}, {}, true},
+        {"4:3, sized by the view", {1, 1, 5, 4}, {}, true},
+        {"2:1 in a 480 x 360 frame", {1, 1, 5, 3}, {480, 360}, false},
+        {"2:1 in a tall frame", {1, 1, 5, 3}, {300, 500}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Beobachter* placed = doc->AddObserver(
+            std::make_unique<BeobachterRechteck>(ScenePoint{c.placed.x1, c.placed.y1},
+                                                 ScenePoint{c.placed.x2, c.placed.y2}),
+            ObserverViewKind::View2D);
+        View2DWidget* section = View2DWidget::CreateSection(*doc, placed);
+        ASSERT_NE(section, nullptr);
+        auto* frame = new QMdiSubWindow;
+        frame->setWidget(section);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        area->addSubWindow(frame);
+        frame->resize(c.frameSize.isEmpty() ? frame->sizeHint() : c.frameSize);
+        frame->show();
+        QApplication::processEvents();
+
+        const Konfiguration2D shown = section->View2D()->MappingConfig();
+        ASSERT_GT(shown.width, 0);
+        ASSERT_GT(shown.height, 0);
+        const double across = shown.width / (static_cast<double>(shown.x2) - shown.x1);
+        const double down = shown.height / (static_cast<double>(shown.y2) - shown.y1);
+        EXPECT_NEAR(across / down, 1.0, 0.01) << across << " px/unit across, " << down << " down";
+        // The view shows the observer's rectangle itself, so the outline in
+        // the main view is what the section shows; the corner stays.
+        const auto* rect = dynamic_cast<const ObjektRechteck*>(placed);
+        EXPECT_FLOAT_EQ(rect->x1, c.placed.x1);
+        EXPECT_FLOAT_EQ(rect->y1, c.placed.y1);
+        EXPECT_FLOAT_EQ(rect->x2, shown.x2);
+        if (c.keepsRectangle) {
+            EXPECT_NEAR(rect->x2, c.placed.x2, 0.01 * (c.placed.x2 - c.placed.x1));
+            EXPECT_NEAR(rect->y2, c.placed.y2, 0.01 * (c.placed.y2 - c.placed.y1));
+        } else {
+            // Widened, never cut: the placed rectangle stays whole in view.
+            EXPECT_GE(rect->x2, c.placed.x2 - 1e-4f);
+            EXPECT_GE(rect->y2, c.placed.y2 - 1e-4f);
+        }
+        delete frame;
+        std::lock_guard lock(doc->SceneLock());
+        EXPECT_TRUE(doc->GetObservers().empty());
+    }
 }
 
 TEST_F(View2DFixture, OnlyRectangleObserversGetASectionView)

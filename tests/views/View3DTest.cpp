@@ -6,6 +6,9 @@
 #include "model/Konfiguration.h"
 #include "platform/Gl3D.h"
 #include "views/COndariumView3D.h"
+#include "views/View2DWidget.h"
+
+#include "views/View2DTestSupport.h"
 
 #include <QSurfaceFormat>
 
@@ -148,6 +151,9 @@ TEST_F(View3DFixture, FrameBuildsTheMeshAfterTheRecomputationInTheSameFrame)
     // The document adds the exciter to its lists before it announces it.
     added.push_back(doc.AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{2, 2})));
     view->OnUpdate(nullptr, HintAddExciters, &added);
+    EXPECT_EQ(view->BuiltFrames(), 1) << "the hint's thread builds nothing; the frame worker does";
+    EXPECT_TRUE(view->IsRedrawNeeded());
+    Redraw();
     EXPECT_EQ(view->BuiltFrames(), 2);
     mesh = view->ShownMesh();
     float top = -1.0f;
@@ -177,6 +183,63 @@ TEST_F(View3DFixture, ResizeSetsTheAspectRatioAndAZeroSizeKeepsIt)
     view->OnResizeGL(0, 300); // minimised
     view->OnResizeGL(300, 0);
     EXPECT_DOUBLE_EQ(view->GetAspectRatio(), 2.0);
+}
+
+TEST(View3DPlacement, TheSameReliefWhicheverCornerTheDragStartsFrom)
+{
+    test2d::App();
+    test2d::RecordingShell shell;
+    Shell* previous = SetShell(&shell);
+    {
+        COndariumDoc doc;
+        // Off the centre, so that a relief turned over would differ.
+        doc.AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{2.5f, 1.4f}));
+        // 50 pixels per unit: the drags cover (2, 1)-(6, 3).
+        std::unique_ptr<View2DWidget> main(View2DWidget::CreateMain(doc));
+        test2d::ResizeHidden(main.get(), {400, 200});
+        doc.SetToolMode(Place3DObserver);
+        struct Case {
+            const char* name;
+            QPoint from, to;
+        };
+        const Case cases[] = {
+            {"to the bottom right", {100, 50}, {300, 150}},
+            {"to the top left", {300, 150}, {100, 50}},
+            {"to the bottom left", {300, 50}, {100, 150}},
+            {"to the top right", {100, 150}, {300, 50}},
+        };
+        std::vector<float> firstVertices;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            test2d::Drag(main.get(), c.from, c.to);
+            Beobachter* placed = nullptr;
+            {
+                std::lock_guard lock(doc.SceneLock());
+                placed = doc.GetObservers().back();
+            }
+            StubWindow window(300, 200);
+            HeadlessView3D view(doc, window);
+            ASSERT_EQ(view.AttachObserver(placed), placed);
+            view.PretendContext();
+            view.OnDraw();
+            view.OnUpdate(nullptr, HintRedraw, nullptr);
+            const MeshBuilder3D mesh = view.ShownMesh();
+            ASSERT_FALSE(mesh.Empty());
+            // The interior vertices span 4 GL units along the longer side.
+            const std::vector<float>& v = mesh.Vertices();
+            const int r = mesh.RowLength();
+            const auto at = [&](int row, int col, int axis) { return v[3 * (row * r + col) + axis]; };
+            const int n = mesh.GridCells();
+            EXPECT_NEAR(at(1, n + 1, 0) - at(1, 1, 0), 4.0f, 1e-3f);
+            EXPECT_NEAR(at(n + 1, 1, 1) - at(1, 1, 1), 2.0f, 1e-3f);
+            if (firstVertices.empty())
+                firstVertices = v;
+            else
+                EXPECT_EQ(v, firstVertices) << "another picture than the drag to the bottom right";
+            view.OnDestroy(); // hands the observer back to the document
+        }
+    }
+    SetShell(previous);
 }
 
 TEST(GLEnabledViewTest, PixelFormatRequestBecomesTheSurfaceFormat)
