@@ -76,7 +76,8 @@ const char* RenderOptions::Usage()
 {
     return "Aufruf: ondarium-render [SZENE.onx] [-o BILD.png] [--size BxH] [--rect X1,Y1,X2,Y2]\n"
            "                       [--mode zustand|amplitude|intensitaet|phase|0|1|2|3] [--time RAD]\n"
-           "                       [--depth 32|16] [--phasors FELD.npy] [--save SZENE.onx]\n";
+           "                       [--depth 32|16] [--phasors FELD.npy] [--save SZENE.onx]\n"
+           "                       [--gif ANIMATION.gif [--frames 8..128]]\n";
 }
 
 std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>& args, std::string* problem)
@@ -90,7 +91,8 @@ std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool takesValue = a == "-o" || a == "--size" || a == "--rect" || a == "--mode" || a == "--time" ||
-                                a == "--depth" || a == "--phasors" || a == "--save";
+                                a == "--depth" || a == "--phasors" || a == "--save" || a == "--gif" ||
+                                a == "--frames";
         if (takesValue) {
             if (i + 1 >= args.size())
                 return fail("Wert fehlt für " + a);
@@ -102,6 +104,10 @@ std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>
                 o.phasors = v;
             else if (a == "--save")
                 o.save = v;
+            else if (a == "--gif")
+                o.gif = v;
+            else if (a == "--frames")
+                ok = ParseInt(v, o.frames) && o.frames >= 8 && o.frames <= 128;
             else if (a == "--size")
                 ok = ParseSize(v, o.width, o.height);
             else if (a == "--rect") {

@@ -3,6 +3,7 @@
 //   ondarium-render [SCENE.onx] [-o OUT.png] [--size WxH] [--rect X1,Y1,X2,Y2]
 //                   [--mode zustand|amplitude|intensitaet|phase|0|1|2|3]
 //                   [--time RAD] [--depth 32|16] [--phasors OUT.npy] [--save OUT.onx]
+//                   [--gif OUT.gif [--frames N]]
 
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct RenderOptions {
     unsigned mode = 0;
     std::optional<float> time;
     int depth = 32;
+    // One period of the state as an animated GIF of `frames` pictures.
+    std::string gif;
+    int frames = 32;
 
     bool WantsPicture() const { return !png.empty() || !phasors.empty(); }
 

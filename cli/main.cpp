@@ -6,6 +6,7 @@
 #include "cli/RenderOptions.h"
 #include "engine/CFieldView2D.h"
 #include "engine/NpyWriter.h"
+#include "engine/StateAnimation.h"
 #include "model/COndariumDoc.h"
 #include "platform/FileIO.h"
 #include "platform/ViewWindow.h"
@@ -102,6 +103,23 @@ int Run(const RenderOptions& options)
         }
         if (!options.phasors.empty())
             ok = WriteOutput(options.phasors, npy) && ok;
+    }
+    if (!options.gif.empty()) {
+        AnimationRequest request;
+        request.width = options.width;
+        request.height = options.height;
+        if (options.rect)
+            request.rect = std::vector<float>{options.rect->x1, options.rect->y1, options.rect->x2, options.rect->y2};
+        request.frames = options.frames;
+        std::string error;
+        const auto gif = StateAnimation::Encode(*doc, request, nullptr, &error);
+        shell.FinishProgress();
+        if (!gif) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            ok = false;
+        } else {
+            ok = WriteOutput(options.gif, *gif) && ok;
+        }
     }
     if (!options.save.empty()) {
         std::string error;

@@ -177,6 +177,7 @@ void COndariumDoc::SelectNone()
     }
     UpdateAllViews(nullptr, HintRedraw);
     Wake();
+    NotifyEdited(SceneEdit::Selection);
 }
 
 void COndariumDoc::SelectObject(Objekt* object, bool toggle)
@@ -198,6 +199,7 @@ void COndariumDoc::SelectObject(Objekt* object, bool toggle)
     }
     UpdateAllViews(nullptr, HintRedraw);
     Wake();
+    NotifyEdited(SceneEdit::Selection);
 }
 
 void COndariumDoc::SelectAll()
@@ -210,6 +212,7 @@ void COndariumDoc::SelectAll()
     }
     UpdateAllViews(nullptr, HintRedraw);
     Wake();
+    NotifyEdited(SceneEdit::Selection);
 }
 
 void COndariumDoc::SetMovingExciters(std::vector<std::unique_ptr<Erreger>> list)
@@ -279,6 +282,7 @@ void COndariumDoc::LiftSelection(float dx, float dy)
     UpdateAllViews(nullptr, HintMovingChanged);
     Interrupt();
     Wake();
+    movingLifted = true;
 }
 
 void COndariumDoc::DropMovingExciters()
@@ -296,6 +300,9 @@ void COndariumDoc::DropMovingExciters()
     }
     UpdateAllViews(nullptr, HintMovingCommitted);
     Wake();
+    const bool moved = movingLifted;
+    movingLifted = false;
+    NotifyEdited(moved ? SceneEdit::Moved : SceneEdit::Placed);
 }
 
 void COndariumDoc::ReplaceExciter(Erreger& oldCopy, Erreger& exciter)
@@ -307,6 +314,7 @@ void COndariumDoc::ReplaceExciter(Erreger& oldCopy, Erreger& exciter)
     ExciterList added{&exciter};
     UpdateAllViews(nullptr, HintAddExciters, &added);
     Wake();
+    NotifyEdited(SceneEdit::Properties);
 }
 
 void COndariumDoc::NotifySettingsChanged()
@@ -314,6 +322,7 @@ void COndariumDoc::NotifySettingsChanged()
     SetModified();
     Interrupt();
     Wake();
+    NotifyEdited(SceneEdit::Settings);
 }
 
 void COndariumDoc::DeleteSelection()
@@ -328,6 +337,13 @@ void COndariumDoc::DeleteSelection()
     UpdateAllViews(nullptr, HintAddExciters, &list);
     Interrupt();
     Wake();
+    NotifyEdited(SceneEdit::Deleted);
+}
+
+void COndariumDoc::NotifyEdited(SceneEdit edit)
+{
+    if (editListener)
+        editListener->SceneEdited(edit);
 }
 
 void COndariumDoc::EditSelectionProperties()
@@ -477,9 +493,17 @@ std::unique_ptr<COndariumDoc> COndariumDoc::LoadFile(const std::string& path, st
     std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, error);
     if (!bytes)
         return nullptr;
+    auto doc = LoadBytes(std::move(*bytes), error);
+    if (doc)
+        doc->SetPathName(path);
+    return doc;
+}
+
+std::unique_ptr<COndariumDoc> COndariumDoc::LoadBytes(std::vector<std::uint8_t> bytes, std::string* error)
+{
     SceneFileContents contents;
     try {
-        Archive ar(std::move(*bytes));
+        Archive ar(std::move(bytes));
         contents = DocumentFile::Read(ar);
     } catch (const ArchiveError&) {
         if (error)
@@ -488,7 +512,6 @@ std::unique_ptr<COndariumDoc> COndariumDoc::LoadFile(const std::string& path, st
     }
     auto doc = std::make_unique<COndariumDoc>();
     doc->Commit(std::move(contents));
-    doc->SetPathName(path);
     return doc;
 }
 
