@@ -130,15 +130,7 @@ COndariumDoc* CMSDIWinApp::OpenDocumentFile(const QString& path)
             CUserPrompts::Get().ShowMessage(mainFrame_.get(), QStringLiteral("Das Dokument konnte nicht erstellt werden."));
             return nullptr;
         }
-        QString title;
-        for (const auto& t : templates_)
-            if (t->MakesMainFrame()) {
-                title = t->GetDocString(CDocTemplate::DocName) + QString::number(t->NextUntitledNumber());
-                break;
-            }
-        if (title.isEmpty())
-            title = QStringLiteral("Unbenannt");
-        doc->SetTitle(title.toStdString());
+        doc->SetTitle(NextUntitledTitle().toStdString());
     } else {
         std::string error;
         try {
@@ -156,6 +148,25 @@ COndariumDoc* CMSDIWinApp::OpenDocumentFile(const QString& path)
         if (mainFrame_)
             mainFrame_->Commands().SetRecentFiles(recent_.Entries());
     }
+    ShowScene(std::move(doc));
+    return doc_.get();
+}
+
+QString CMSDIWinApp::NextUntitledTitle()
+{
+    for (const auto& t : templates_)
+        if (t->MakesMainFrame())
+            return t->GetDocString(CDocTemplate::DocName) + QString::number(t->NextUntitledNumber());
+    return QStringLiteral("Unbenannt");
+}
+
+COndariumDoc* CMSDIWinApp::OpenUntitledDocument(std::unique_ptr<COndariumDoc> doc)
+{
+    if (!doc || !CloseCurrentDocument())
+        return doc_.get();
+    doc->SetTitle(NextUntitledTitle().toStdString());
+    doc->SetPathName(std::string());
+    doc->SetModified(false);
     ShowScene(std::move(doc));
     return doc_.get();
 }
@@ -278,6 +289,8 @@ bool CMSDIWinApp::SaveDocument(bool askForName)
         return false;
     }
     doc_->SetTitle(QFileInfo(path).fileName().toStdString());
+    if (docCommands_)
+        docCommands_->History().MarkSaved();
     recent_.Add(path);
     if (mainFrame_)
         mainFrame_->Commands().SetRecentFiles(recent_.Entries());

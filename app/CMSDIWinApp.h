@@ -49,6 +49,9 @@ public:
     // Closes the current scene (unless cancelled) and opens the file, or makes
     // a new scene for an empty path. Returns the open scene afterwards.
     COndariumDoc* OpenDocumentFile(const QString& path);
+    // Closes the current scene (unless cancelled) and shows `doc` as a new,
+    // untitled scene (an example scene). Returns the open scene afterwards.
+    COndariumDoc* OpenUntitledDocument(std::unique_ptr<COndariumDoc> doc);
     // A new window of the view class for the observer; nullptr if none.
     QMdiSubWindow* OpenObserverView(ViewClass view, COndariumDoc& doc, Beobachter* observer);
 
@@ -74,6 +77,8 @@ protected:
 
 private:
     bool SaveModified();
+    // The next "untitled" name of the main template.
+    QString NextUntitledTitle();
     void DestroyScene();
     void ShowScene(std::unique_ptr<COndariumDoc> doc);
     void UpdateWindowTitles();

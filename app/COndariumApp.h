@@ -29,6 +29,8 @@ public:
     AppOptions Options() const;
     void SetOptions(const AppOptions& options);
 
+    // Opens example scene `index` as a new untitled scene; returns the open scene.
+    COndariumDoc* OpenExample(int index);
     void ShowAbout();
     void ShowOptions();
 
