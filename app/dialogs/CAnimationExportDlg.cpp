@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "engine/GifWriter.h"
 #include "engine/StateAnimation.h"
 
 namespace ond {
@@ -35,6 +37,9 @@ CAnimationExportDlg::CAnimationExportDlg(float frequency, QWidget* parent) : QDi
                     .arg(QLocale(QLocale::German).toString(period, 'f', 2));
     else
         note += QStringLiteral("Die Frequenz der Szene liegt unter 0,5 Hz: das GIF zeigt eine Periode in 2 s.");
+    note += QStringLiteral("\nBei mehr als %1 Bildern pro Periode läuft es langsamer, denn Betrachter zeigen "
+                           "jedes Bild mindestens 0,02 s.")
+                .arg(static_cast<int>(period * 100.0 / GifWriter::kShortestDelay));
     auto* label = new QLabel(note, this);
     label->setObjectName(QStringLiteral("note"));
     label->setWordWrap(true);

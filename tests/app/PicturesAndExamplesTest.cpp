@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QLabel>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -28,6 +30,7 @@
 #include "app/CViewFactory.h"
 #include "app/CommandIds.h"
 #include "app/InstallViews.h"
+#include "app/dialogs/CAnimationExportDlg.h"
 #include "engine/CFieldView2D.h"
 #include "engine/FieldPicture2D.h"
 #include "engine/StateAnimation.h"
@@ -242,6 +245,26 @@ TEST_F(PicturesAndExamplesTest, UndoFromTheMenuNamesTheStepAndANewSceneStartsWit
     ASSERT_NE(app->OpenDocumentFile(QString()), nullptr);
     EXPECT_FALSE(app->QueryCommand(cmd::EditUndo).enabled);
     EXPECT_FALSE(app->QueryCommand(cmd::EditRedo).enabled);
+}
+
+TEST(AnimationExportDialog, OffersEightTo128PicturesAndSaysHowFastTheGifRuns)
+{
+    test::EnsureApplication();
+    const struct {
+        float frequency;
+        const char* says;
+    } cases[] = {{0.5f, "eine Periode in 2,00 s"}, {4.0f, "eine Periode in 0,25 s"}, {0.2f, "unter 0,5 Hz"}};
+    for (const auto& c : cases) {
+        CAnimationExportDlg dlg(c.frequency);
+        auto* frames = dlg.findChild<QSpinBox*>(QStringLiteral("frames"));
+        ASSERT_NE(frames, nullptr);
+        EXPECT_EQ(frames->minimum(), 8);
+        EXPECT_EQ(frames->maximum(), 128);
+        EXPECT_EQ(dlg.Frames(), 32);
+        EXPECT_EQ(dlg.Scale(), 1);
+        EXPECT_TRUE(dlg.findChild<QLabel*>(QStringLiteral("note"))->text().contains(QString::fromUtf8(c.says)))
+            << c.frequency;
+    }
 }
 
 } // namespace
