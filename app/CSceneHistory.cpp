@@ -204,8 +204,14 @@ void CSceneHistory::Restore(const Picture& target)
     if (common < target.records.size()) {
         std::vector<std::unique_ptr<Erreger>> missing;
         for (std::size_t i = common; i < target.records.size(); ++i) {
-            Archive ar(target.records[i]);
-            missing.push_back(DocumentFile::ReadExciter(ar));
+            // The records were written by the exciters themselves; one that
+            // does not read back (it could not be saved either) is left out
+            // rather than ending the program.
+            try {
+                Archive ar(target.records[i]);
+                missing.push_back(DocumentFile::ReadExciter(ar));
+            } catch (const ArchiveError&) {
+            }
         }
         doc_.SetMovingExciters(std::move(missing));
         doc_.DropMovingExciters();
