@@ -85,6 +85,12 @@ public:
         gcb.TransparentColor = transparent;
         GifByteType ext[4];
         const std::size_t n = EGifGCBToExtension(&gcb, ext);
+        // giflib forgets (and leaks) the previous image's own palette when an
+        // image without one follows: let it go here.
+        if (local == nullptr && gif_->Image.ColorMap != nullptr) {
+            GifFreeMapObject(gif_->Image.ColorMap);
+            gif_->Image.ColorMap = nullptr;
+        }
         ok_ = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(n), ext) == GIF_OK &&
               EGifPutImageDesc(gif_, left, top, w, h, false, local) == GIF_OK;
         for (int y = 0; ok_ && y < h; ++y)
