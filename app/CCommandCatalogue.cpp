@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/CStatusTips.h"
+#include "app/CExampleScenes.h"
 #include "app/CToolbarIcons.h"
 #include "app/CommandIds.h"
 
@@ -57,6 +58,10 @@ const CCommandCatalogue::Entry kEntries[] = {
     {WindowCloseObservers, "Alle Beobachter &schließen", nullptr, 0, false},
     {ViewHome, "&Ursprünglicher Ausschnitt\tStrg+0", nullptr, Key(Qt::CTRL | Qt::Key_0), false},
     {HelpQuickGuide, "&Kurzanleitung\tF1", nullptr, Qt::Key_F1, false},
+    {EditUndo, "&Rückgängig\tStrg-Z", "Rückgängig", Key(Qt::CTRL | Qt::Key_Z), false},
+    {EditRedo, "&Wiederherstellen\tStrg-Y", "Wiederherstellen", Key(Qt::CTRL | Qt::Key_Y), false},
+    {ExportPicture, "Bild &exportieren...", nullptr, 0, false},
+    {ExportAnimation, "&Animation exportieren...", nullptr, 0, false},
 };
 
 // Swallows tooltip requests of the buttons that have no tooltip text (Qt
@@ -102,6 +107,18 @@ CCommandCatalogue::CCommandCatalogue(QObject* parent) : QObject(parent)
         ids_.push_back(id);
     }
     SetRecentFiles({});
+    for (int i = 0; i < static_cast<int>(CExampleScenes::Entries().size()) && FileExample1 + i <= FileExampleLast;
+         ++i) {
+        const int id = FileExample1 + i;
+        auto* a = new QAction(CExampleScenes::Title(i), this);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { emit Triggered(id); });
+        actions_[id] = a;
+        ids_.push_back(id);
+    }
+    // Redo answers to both usual keys.
+    Action(EditRedo)->setShortcuts({QKeySequence(Key(Qt::CTRL | Qt::Key_Y)),
+                                    QKeySequence(Key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))});
 }
 
 QAction* CCommandCatalogue::Action(int id) const
@@ -120,6 +137,7 @@ const std::vector<int>& CCommandCatalogue::ToolbarLayout()
 {
     static const std::vector<int> layout = {
         FileNew,           FileOpen,          FileSave,
+        0,                 EditUndo,          EditRedo,
         0,                 ToolSelect,        ToolPan,
         ToolZoom,          0,                 EditCopyPicture,
         0,                 ToolPointExciter,  ToolExcitersOnLine,

@@ -175,15 +175,7 @@ CMSDIWinApp::OpenOutcome CMSDIWinApp::OpenScene(const QString& path)
     DestroyScene();
     ResetUntitledCount();
     if (path.isEmpty()) {
-        QString title;
-        for (const auto& t : templates_)
-            if (t->MakesMainFrame()) {
-                title = t->GetDocString(CDocTemplate::DocName) + QString::number(t->NextUntitledNumber());
-                break;
-            }
-        if (title.isEmpty())
-            title = QStringLiteral("Unbenannt");
-        doc->SetTitle(title.toStdString());
+        doc->SetTitle(NextUntitledTitle().toStdString());
     } else {
         doc->SetTitle(QFileInfo(path).fileName().toStdString());
         recent_.Add(path);
@@ -192,6 +184,25 @@ CMSDIWinApp::OpenOutcome CMSDIWinApp::OpenScene(const QString& path)
     }
     ShowScene(std::move(doc));
     return OpenOutcome::Opened;
+}
+
+QString CMSDIWinApp::NextUntitledTitle()
+{
+    for (const auto& t : templates_)
+        if (t->MakesMainFrame())
+            return t->GetDocString(CDocTemplate::DocName) + QString::number(t->NextUntitledNumber());
+    return QStringLiteral("Unbenannt");
+}
+
+COndariumDoc* CMSDIWinApp::OpenUntitledDocument(std::unique_ptr<COndariumDoc> doc)
+{
+    if (!doc || !CloseCurrentDocument())
+        return doc_.get();
+    doc->SetTitle(NextUntitledTitle().toStdString());
+    doc->SetPathName(std::string());
+    doc->SetModified(false);
+    ShowScene(std::move(doc));
+    return doc_.get();
 }
 
 void CMSDIWinApp::ShowScene(std::unique_ptr<COndariumDoc> doc)
@@ -346,6 +357,8 @@ bool CMSDIWinApp::SaveDocument(bool askForName)
         return false;
     }
     doc_->SetTitle(QFileInfo(path).fileName().toStdString());
+    if (docCommands_)
+        docCommands_->History().MarkSaved();
     recent_.Add(path);
     if (mainFrame_)
         mainFrame_->Commands().SetRecentFiles(recent_.Entries());

@@ -52,6 +52,9 @@ public:
     // scene; the current one if the user cancelled; nullptr if the file did
     // not open (reported; the current scene stays open).
     COndariumDoc* OpenDocumentFile(const QString& path);
+    // Closes the current scene (unless cancelled) and shows `doc` as a new,
+    // untitled scene (an example scene). Returns the open scene afterwards.
+    COndariumDoc* OpenUntitledDocument(std::unique_ptr<COndariumDoc> doc);
     // A new window of the view class for the observer; nullptr if none.
     QMdiSubWindow* OpenObserverView(ViewClass view, COndariumDoc& doc, Beobachter* observer);
 
@@ -84,6 +87,8 @@ private:
     OpenOutcome OpenScene(const QString& path);
     void ResetUntitledCount();
     bool SaveModified();
+    // The next "untitled" name of the main template.
+    QString NextUntitledTitle();
     void DestroyScene();
     void ShowScene(std::unique_ptr<COndariumDoc> doc);
     void UpdateWindowTitles();

@@ -163,6 +163,8 @@ void CMainFrame::UpdateCommandStates()
             a->setEnabled(ui.enabled);
         if (a->isCheckable() && a->isChecked() != ui.checked)
             a->setChecked(ui.checked);
+        if (!ui.text.empty() && a->text() != QString::fromStdString(ui.text))
+            a->setText(QString::fromStdString(ui.text));
     }
 }
 

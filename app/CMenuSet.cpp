@@ -40,10 +40,20 @@ void CMenuSet::Add(QMenu* menu, std::initializer_list<int> ids)
     }
 }
 
+void CMenuSet::AddExamples(QMenu* file)
+{
+    QMenu* examples = file->addMenu(QStringLiteral("&Beispiele"));
+    for (int id = FileExample1; id <= FileExampleLast; ++id)
+        if (QAction* a = commands_.Action(id))
+            examples->addAction(a);
+}
+
 QList<QMenu*> CMenuSet::BuildNoScene()
 {
     QMenu* file = NewMenu(QStringLiteral("&Datei"));
-    Add(file, {FileNew, FileOpen, 0});
+    Add(file, {FileNew, FileOpen});
+    AddExamples(file);
+    Add(file, {0});
     for (int i = 0; i < CCommandCatalogue::kRecentShown; ++i)
         Add(file, {FileMru1 + i});
     Add(file, {0, AppExit});
@@ -57,12 +67,15 @@ QList<QMenu*> CMenuSet::BuildNoScene()
 QList<QMenu*> CMenuSet::BuildScene(int menuId)
 {
     QMenu* file = NewMenu(QStringLiteral("&Datei"));
-    Add(file, {FileNew, FileOpen, FileSave, FileSaveAs, 0});
+    Add(file, {FileNew, FileOpen});
+    AddExamples(file);
+    Add(file, {FileSave, FileSaveAs, 0, ExportPicture, ExportAnimation, 0});
     for (int i = 0; i < CCommandCatalogue::kRecentShown; ++i)
         Add(file, {FileMru1 + i});
     Add(file, {0, AppExit});
 
     QMenu* edit = NewMenu(QStringLiteral("Bearbeiten"));
+    Add(edit, {EditUndo, EditRedo, 0});
     Add(edit, {EditCopyPicture, EditDelete, 0, ToolSelect, EditSelectAll, 0, ToolPointExciter, ToolNGonExciter,
                ToolLineExciter, ToolSegmentExciter, 0});
     if (menuId == 130)

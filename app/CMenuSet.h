@@ -27,6 +27,8 @@ private:
     QList<QMenu*> BuildScene(int menuId);
     QMenu* NewMenu(const QString& title);
     void Add(QMenu* menu, std::initializer_list<int> ids);
+    // The submenu of the example scenes.
+    void AddExamples(QMenu* file);
 
     const CCommandCatalogue& commands_;
     QWidget* parent_;

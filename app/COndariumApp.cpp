@@ -6,6 +6,9 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CHelpWindow.h"
+#include "app/CExampleScenes.h"
+#include "app/CExportJob.h"
+#include "app/CUserPrompts.h"
 #include "app/CMainFrame.h"
 #include "app/COptionsStore.h"
 #include "app/CommandIds.h"
@@ -18,6 +21,7 @@
 #include "app/dialogs/CPunktEigenschaften.h"
 #include "app/dialogs/CStreckenEigenschaften.h"
 #include "views/GlTopLevel.h"
+#include "model/COndariumDoc.h"
 
 // The resources live in this static library; they must be registered by hand.
 static void InitResources() { Q_INIT_RESOURCE(ondarium); }
@@ -32,6 +36,10 @@ COndariumApp::COndariumApp()
 
 COndariumApp::~COndariumApp()
 {
+    // Exports still running end first: their scene copies report progress
+    // to the shell too.
+    if (MainFrame())
+        qDeleteAll(MainFrame()->findChildren<CExportJob*>());
     // The scene's worker asks the shell for the frame rate: it must end
     // before the shell goes.
     DiscardScene();
@@ -81,6 +89,20 @@ void COndariumApp::SetOptions(const AppOptions& options)
     maxFrameRate_.store(options.maxFrameRate);
 }
 
+COndariumDoc* COndariumApp::OpenExample(int index)
+{
+    std::string error;
+    std::unique_ptr<COndariumDoc> doc;
+    std::vector<std::uint8_t> bytes = CExampleScenes::Bytes(index);
+    if (!bytes.empty())
+        doc = COndariumDoc::LoadBytes(std::move(bytes), &error);
+    if (!doc) {
+        CUserPrompts::Get().ShowMessage(MainFrame(), QStringLiteral("Das Beispiel konnte nicht geladen werden."));
+        return Document();
+    }
+    return OpenUntitledDocument(std::move(doc));
+}
+
 void COndariumApp::ShowAbout()
 {
     CAboutDlg dlg(MainFrame());
@@ -110,6 +132,10 @@ bool COndariumApp::OnUpdateCommand(CCmdUI& ui)
 {
     if (ui.id == cmd::AppAbout || ui.id == cmd::GlobalOptions || ui.id == cmd::HelpQuickGuide)
         return true;
+    if (ui.id >= cmd::FileExample1 && ui.id <= cmd::FileExampleLast) {
+        ui.enabled = ui.id - cmd::FileExample1 < static_cast<int>(CExampleScenes::Entries().size());
+        return true;
+    }
     return CMSDIWinApp::OnUpdateCommand(ui);
 }
 
@@ -125,6 +151,10 @@ bool COndariumApp::OnCommand(int id)
     }
     if (id == cmd::HelpQuickGuide) {
         ShowQuickGuide();
+        return true;
+    }
+    if (id >= cmd::FileExample1 && id <= cmd::FileExampleLast) {
+        OpenExample(id - cmd::FileExample1);
         return true;
     }
     return CMSDIWinApp::OnCommand(id);

@@ -32,6 +32,8 @@ public:
     AppOptions Options() const;
     void SetOptions(const AppOptions& options);
 
+    // Opens example scene `index` as a new untitled scene; returns the open scene.
+    COndariumDoc* OpenExample(int index);
     void ShowAbout();
     void ShowOptions();
     // "Kurzanleitung" (F1); the window, once opened, for tests.

@@ -15,6 +15,8 @@ bool CSceneCommands::OnUpdateCommand(CCmdUI& ui)
         ui.checked = doc_.GetToolMode() == tool;
         return true;
     }
+    if (ui.id == cmd::EditUndo || ui.id == cmd::EditRedo)
+        return UpdateHistoryCommand(ui);
     switch (ui.id) {
     case cmd::FileSave:
     case cmd::FileSaveAs:
@@ -45,6 +47,25 @@ bool CSceneCommands::OnUpdateCommand(CCmdUI& ui)
     }
 }
 
+bool CSceneCommands::UpdateHistoryCommand(CCmdUI& ui)
+{
+    const bool undo = ui.id == cmd::EditUndo;
+    bool placing;
+    {
+        std::lock_guard lock(doc_.SceneLock());
+        placing = !doc_.GetMovingExciters().empty();
+    }
+    // Not in the middle of a placement or drag: the history has no step for it yet.
+    ui.enabled = !placing && (undo ? history_.CanUndo() : history_.CanRedo());
+    const QString label = undo ? history_.UndoLabel() : history_.RedoLabel();
+    QString text = undo ? QStringLiteral("&Rückgängig") : QStringLiteral("&Wiederherstellen");
+    if (!label.isEmpty())
+        text += QStringLiteral(": ") + label;
+    text += undo ? QStringLiteral("\tStrg-Z") : QStringLiteral("\tStrg-Y");
+    ui.text = text.toStdString();
+    return true;
+}
+
 bool CSceneCommands::OnCommand(int id)
 {
     const int tool = cmd::ToolModeOf(id);
@@ -63,6 +84,12 @@ bool CSceneCommands::OnCommand(int id)
         // Selected observers go with their windows, exciters with the scene's list.
         app_.CloseObserverWindows(true);
         doc_.DeleteSelection();
+        return true;
+    case cmd::EditUndo:
+        history_.Undo();
+        return true;
+    case cmd::EditRedo:
+        history_.Redo();
         return true;
     case cmd::EditSelectAll:
         doc_.SelectAll();

@@ -3,6 +3,7 @@
 // deleting, the property and settings dialogs, saving.
 
 #include "app/CCommandTarget.h"
+#include "app/CSceneHistory.h"
 
 namespace ond {
 
@@ -11,14 +12,20 @@ class COndariumDoc;
 
 class CSceneCommands : public CCommandTarget {
 public:
-    CSceneCommands(COndariumDoc& doc, CMSDIWinApp& app) : doc_(doc), app_(app) {}
+    CSceneCommands(COndariumDoc& doc, CMSDIWinApp& app) : doc_(doc), app_(app), history_(doc) {}
 
     bool OnUpdateCommand(CCmdUI& ui) override;
     bool OnCommand(int id) override;
 
+    CSceneHistory& History() { return history_; }
+
 private:
+    bool UpdateHistoryCommand(CCmdUI& ui);
+
     COndariumDoc& doc_;
     CMSDIWinApp& app_;
+    // The scene's undo history, as long as the scene is open.
+    CSceneHistory history_;
 };
 
 } // namespace ond

@@ -62,6 +62,25 @@ void DrawPage(QPainter& p)
     p.drawPolygon(page);
 }
 
+// A half turn with an arrowhead: pointing left for undo, mirrored for redo.
+void DrawTurnArrow(QPainter& p, bool mirrored)
+{
+    if (mirrored) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath arc;
+    arc.moveTo(5, 5.5);
+    arc.cubicTo(QPointF(11, 5.5), QPointF(14, 7), QPointF(13.5, 10));
+    arc.cubicTo(QPointF(13, 12.5), QPointF(10, 13), QPointF(7, 13));
+    p.setPen(QPen(kBlue, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygonF() << QPointF(1, 5.5) << QPointF(6, 1.5) << QPointF(6, 9.5));
+}
+
 void Draw(QPainter& p, int id)
 {
     switch (id) {
@@ -227,6 +246,10 @@ void Draw(QPainter& p, int id)
         p.drawLine(QPointF(8, 6.5), QPointF(8, 11.5));
         p.drawPoint(QPointF(8, 4));
         break;
+    case EditUndo:
+    case EditRedo:
+        DrawTurnArrow(p, id == EditRedo);
+        break;
     case UpdateFps:
         p.setPen(QPen(kInk, 1));
         p.setFont(QFont(QStringLiteral("Sans"), 5));
@@ -243,7 +266,7 @@ bool HasImage(int id)
                   ToolExcitersOnLine, ToolNGonExciter, ToolLineExciter, ToolSegmentExciter, ToolPointObserver,
                   ToolSegmentObserver, ToolHalfCircleScreen, Tool2DObserver, Tool3DObserver, RunForward, Stop,
                   RunBackward, DisplayState, DisplayAmplitude, DisplayIntensity, DisplayPhase, EditSettings,
-                  GlobalOptions, AppAbout, UpdateFps})
+                  GlobalOptions, AppAbout, UpdateFps, EditUndo, EditRedo})
         if (t == id)
             return true;
     return false;

@@ -1,6 +1,11 @@
 #include "app/CUserPrompts.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <algorithm>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +58,34 @@ QString CUserPrompts::GetSaveFileName(QWidget* parent, const QString& title, con
     dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    return dialog.selectedFiles().first();
+}
+
+QString CUserPrompts::GetExportFileName(QWidget* parent, const QString& title, const QString& filter,
+                                        const QString& suffix, const QString& choiceLabel,
+                                        const QStringList& choices, int* choice)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    QComboBox* combo = nullptr;
+    if (!choices.isEmpty()) {
+        // The platform's own dialog cannot take another field.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            combo = new QComboBox(&dialog);
+            combo->setObjectName(QStringLiteral("choice"));
+            combo->addItems(choices);
+            combo->setCurrentIndex(choice ? std::clamp(*choice, 0, static_cast<int>(choices.size()) - 1) : 0);
+            const int row = grid->rowCount();
+            grid->addWidget(new QLabel(choiceLabel, &dialog), row, 0);
+            grid->addWidget(combo, row, 1);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (combo && choice)
+        *choice = combo->currentIndex();
     return dialog.selectedFiles().first();
 }
 

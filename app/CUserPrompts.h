@@ -4,6 +4,7 @@
 // message boxes and file dialogs with German buttons.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,6 +23,12 @@ public:
     virtual QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter);
     virtual QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& suggestion);
+    // A save dialog for exports: `suffix` is added to names without one; with
+    // `choices`, the dialog also offers them under `choiceLabel` (*choice is
+    // preset and receives the one taken).
+    virtual QString GetExportFileName(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& suffix, const QString& choiceLabel, const QStringList& choices,
+                                      int* choice);
 
     // The prompts in use; Install(nullptr) restores the default. Returns the previous one.
     static CUserPrompts& Get();

@@ -1,7 +1,12 @@
 #include "app/CViewCommands.h"
 
 #include "app/CommandIds.h"
+#include "app/CPictureExport.h"
 #include "engine/CAnimationView.h"
+#include "engine/CFieldView2D.h"
+
+#include <QMainWindow>
+#include <QWidget>
 
 namespace ond {
 
@@ -23,8 +28,12 @@ bool CViewCommands::OnUpdateCommand(CCmdUI& ui)
         ui.checked = view_.IsDisplayModeChecked(static_cast<unsigned>(mode));
         return true;
     }
-    if (ui.id == cmd::EditCopyPicture) {
-        ui.enabled = CAnimationView::IsCopyImageEnabled();
+    if (ui.id == cmd::EditCopyPicture || ui.id == cmd::ExportPicture) {
+        ui.enabled = widget_ != nullptr;
+        return true;
+    }
+    if (ui.id == cmd::ExportAnimation) {
+        ui.enabled = widget_ != nullptr && dynamic_cast<CFieldView2D*>(&view_) != nullptr;
         return true;
     }
     return false;
@@ -37,8 +46,20 @@ bool CViewCommands::OnCommand(int id)
         view_.SetDisplayMode(static_cast<unsigned>(mode));
         return true;
     }
-    // Copying the picture is not offered by the animated views.
-    return id == cmd::EditCopyPicture;
+    auto* window = widget_ ? qobject_cast<QMainWindow*>(widget_->window()) : nullptr;
+    switch (id) {
+    case cmd::EditCopyPicture:
+        CPictureExport::CopyPicture(widget_);
+        return true;
+    case cmd::ExportPicture:
+        CPictureExport::ExportPicture(view_, widget_, window);
+        return true;
+    case cmd::ExportAnimation:
+        CPictureExport::ExportAnimation(view_, widget_, window);
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace ond

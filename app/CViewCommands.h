@@ -1,9 +1,12 @@
 #pragma once
 // The animated view's stop on the command route: the four display modes
-// (checked while shown) and "Bild kopieren". A view widget made by the view
+// (checked while shown), "Bild kopieren", "Bild exportieren..." and
+// "Animation exportieren..." (2D windows). A view widget made by the view
 // factory can hand one of these out as its `commands`.
 
 #include "app/CCommandTarget.h"
+
+class QWidget;
 
 namespace ond {
 
@@ -11,7 +14,8 @@ class CAnimationView;
 
 class CViewCommands : public CCommandTarget {
 public:
-    explicit CViewCommands(CAnimationView& view) : view_(view) {}
+    // `widget` is the view's window, whose picture the copy and export commands take.
+    explicit CViewCommands(CAnimationView& view, QWidget* widget = nullptr) : view_(view), widget_(widget) {}
 
     bool OnUpdateCommand(CCmdUI& ui) override;
     bool OnCommand(int id) override;
@@ -21,6 +25,7 @@ public:
 
 private:
     CAnimationView& view_;
+    QWidget* widget_;
 };
 
 } // namespace ond

@@ -59,6 +59,14 @@ constexpr int WindowCloseObservers = 32952;
 constexpr int ViewHome = 32953;
 constexpr int HelpQuickGuide = 32954;
 
+// History, pictures and animations, example scenes
+constexpr int EditUndo = 32901;
+constexpr int EditRedo = 32902;
+constexpr int ExportPicture = 32903;
+constexpr int ExportAnimation = 32904;
+constexpr int FileExample1 = 32910; // 32910..32919, one per shipped example scene
+constexpr int FileExampleLast = 32919;
+
 // Tool command id for a tool mode value (0..12), and back (-1 if none).
 int ToolCommand(int toolMode);
 int ToolModeOf(int commandId);

@@ -24,7 +24,7 @@ CreatedView WithCommands(QWidget* widget, CAnimationView* view)
 {
     if (widget == nullptr || view == nullptr)
         return {widget, nullptr};
-    auto* commands = new CViewCommands(*view);
+    auto* commands = new CViewCommands(*view, widget);
     QObject::connect(widget, &QObject::destroyed, [commands] { delete commands; });
     CreatedView created;
     created.widget = widget;

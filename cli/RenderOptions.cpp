@@ -109,6 +109,10 @@ const Option kOptions[] = {
      [](RenderOptions& o, const std::string& v) { o.phasors = v; return true; }},
     {"--save", "SZENE.onx", "speichert die Szene (- für die Standardausgabe)",
      [](RenderOptions& o, const std::string& v) { o.save = v; return true; }},
+    {"--gif", "ANIMATION.gif", "schreibt eine Periode des Zustands als GIF-Animation",
+     [](RenderOptions& o, const std::string& v) { o.gif = v; return true; }},
+    {"--frames", "8..128", "Bilder je Periode der GIF-Animation (Vorgabe 32)",
+     [](RenderOptions& o, const std::string& v) { return ParseInt(v, o.frames) && o.frames >= 8 && o.frames <= 128; }},
     {"--lang", "de|en", "Sprache der Meldungen für diesen Aufruf",
      [](RenderOptions& o, const std::string& v) {
          o.language = v;
@@ -132,7 +136,7 @@ std::string Contradiction(const RenderOptions& o)
     if (o.rect && (o.rect->x1 > o.rect->x2 || o.rect->y1 > o.rect->y2))
         return "Die Ecken von --rect sind vertauscht: X1 muss kleiner als X2 und Y1 kleiner als Y2 sein.";
     const std::pair<const char*, const std::string*> outputs[] = {
-        {"-o", &o.png}, {"--phasors", &o.phasors}, {"--save", &o.save}};
+        {"-o", &o.png}, {"--phasors", &o.phasors}, {"--save", &o.save}, {"--gif", &o.gif}};
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j)
             if (!outputs[i].second->empty() && *outputs[i].second == *outputs[j].second)

@@ -27,10 +27,13 @@ struct RenderOptions {
     bool help = false;
     std::string language; // de|en for this run; empty: the stored choice
     bool version = false; // print the version, nothing else
+    // One period of the state as an animated GIF of `frames` pictures.
+    std::string gif;
+    int frames = 32;
 
     bool WantsPicture() const { return !png.empty() || !phasors.empty(); }
     // Without anything to write the renderer only shows its usage.
-    bool HasOutput() const { return WantsPicture() || !save.empty(); }
+    bool HasOutput() const { return WantsPicture() || !save.empty() || !gif.empty(); }
 
     // Nothing on failure, with what was wrong in *problem. Checks the
     // options among themselves; checks that need the file system (an output

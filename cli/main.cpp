@@ -8,6 +8,7 @@
 #include "cli/RenderOptions.h"
 #include "engine/CFieldView2D.h"
 #include "engine/NpyWriter.h"
+#include "engine/StateAnimation.h"
 #include "model/COndariumDoc.h"
 #include "platform/Archive.h"
 #include "platform/FileIO.h"
@@ -60,7 +61,8 @@ bool CheckOutputsSpareTheScene(const RenderOptions& options)
 {
     if (options.scene.empty())
         return true;
-    for (const auto& [name, path] : {std::pair{"-o", &options.png}, std::pair{"--phasors", &options.phasors}})
+    for (const auto& [name, path] : {std::pair{"-o", &options.png}, std::pair{"--phasors", &options.phasors},
+                                  std::pair{"--gif", &options.gif}})
         if (!path->empty() && *path != RenderOptions::kStandardOutput &&
             (*path == options.scene || IsSameFile(*path, options.scene))) {
             std::fprintf(stderr, "%s %s würde die Szene überschreiben.\n", name, path->c_str());
@@ -126,6 +128,23 @@ int Run(const RenderOptions& options)
         }
         if (!options.phasors.empty())
             ok = WriteOutput(options.phasors, npy) && ok;
+    }
+    if (!options.gif.empty()) {
+        AnimationRequest request;
+        request.width = options.width;
+        request.height = options.height;
+        if (options.rect)
+            request.rect = std::vector<float>{options.rect->x1, options.rect->y1, options.rect->x2, options.rect->y2};
+        request.frames = options.frames;
+        std::string error;
+        const auto gif = StateAnimation::Encode(*doc, request, nullptr, &error);
+        shell.FinishProgress();
+        if (!gif) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            ok = false;
+        } else {
+            ok = WriteOutput(options.gif, *gif) && ok;
+        }
     }
     if (options.save == RenderOptions::kStandardOutput) {
         Archive ar;

@@ -189,6 +189,7 @@ void COndariumDoc::SelectNone()
     }
     UpdateAllViews(nullptr, HintRedraw);
     Wake();
+    NotifyEdited(SceneEdit::Selection);
 }
 
 void COndariumDoc::SelectObject(Objekt* object, bool toggle)
@@ -210,6 +211,7 @@ void COndariumDoc::SelectObject(Objekt* object, bool toggle)
     }
     UpdateAllViews(nullptr, HintRedraw);
     Wake();
+    NotifyEdited(SceneEdit::Selection);
 }
 
 void COndariumDoc::SelectAll()
@@ -222,6 +224,7 @@ void COndariumDoc::SelectAll()
     }
     UpdateAllViews(nullptr, HintRedraw);
     Wake();
+    NotifyEdited(SceneEdit::Selection);
 }
 
 void COndariumDoc::SetMovingExciters(std::vector<std::unique_ptr<Erreger>> list)
@@ -295,6 +298,7 @@ void COndariumDoc::LiftSelection(float dx, float dy)
     UpdateAllViews(nullptr, HintMovingChanged);
     Interrupt();
     Wake();
+    movingLifted = true;
 }
 
 void COndariumDoc::DropMovingExciters()
@@ -316,6 +320,9 @@ void COndariumDoc::DropMovingExciters()
     }
     UpdateAllViews(nullptr, HintMovingCommitted);
     Wake();
+    const bool moved = movingLifted;
+    movingLifted = false;
+    NotifyEdited(moved ? SceneEdit::Moved : SceneEdit::Placed);
 }
 
 void COndariumDoc::ReplaceExciter(Erreger& oldCopy, Erreger& exciter)
@@ -331,6 +338,7 @@ void COndariumDoc::ReplaceExciter(Erreger& oldCopy, Erreger& exciter)
     // the queued clones make the views compute the field again.
     Interrupt();
     Wake();
+    NotifyEdited(SceneEdit::Properties);
 }
 
 void COndariumDoc::NotifySettingsChanged()
@@ -338,6 +346,7 @@ void COndariumDoc::NotifySettingsChanged()
     SetModified();
     Interrupt();
     Wake();
+    NotifyEdited(SceneEdit::Settings);
 }
 
 void COndariumDoc::DeleteSelection()
@@ -352,6 +361,13 @@ void COndariumDoc::DeleteSelection()
     UpdateAllViews(nullptr, HintAddExciters, &list);
     Interrupt();
     Wake();
+    NotifyEdited(SceneEdit::Deleted);
+}
+
+void COndariumDoc::NotifyEdited(SceneEdit edit)
+{
+    if (editListener)
+        editListener->SceneEdited(edit);
 }
 
 void COndariumDoc::EditSelectionProperties()
@@ -507,9 +523,17 @@ std::unique_ptr<COndariumDoc> COndariumDoc::LoadFile(const std::string& path, st
     std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path, error);
     if (!bytes)
         return nullptr;
+    auto doc = LoadBytes(std::move(*bytes), error);
+    if (doc)
+        doc->SetPathName(path);
+    return doc;
+}
+
+std::unique_ptr<COndariumDoc> COndariumDoc::LoadBytes(std::vector<std::uint8_t> bytes, std::string* error)
+{
     SceneFileContents contents;
     try {
-        Archive ar(std::move(*bytes));
+        Archive ar(std::move(bytes));
         contents = DocumentFile::Read(ar);
     } catch (const ArchiveError&) {
         if (error)
@@ -518,7 +542,6 @@ std::unique_ptr<COndariumDoc> COndariumDoc::LoadFile(const std::string& path, st
     }
     auto doc = std::make_unique<COndariumDoc>();
     doc->Commit(std::move(contents));
-    doc->SetPathName(path);
     return doc;
 }
 

@@ -66,6 +66,7 @@
 #include <vector>
 
 #include "model/Konfiguration.h"
+#include "model/SceneEditListener.h"
 #include "model/Types.h"
 #include "platform/AutoResetEvent.h"
 #include "platform/Document.h"
@@ -88,6 +89,9 @@ public:
     // Opens a scene file. On failure returns nullptr and the message in *error;
     // nothing of a rejected file survives.
     static std::unique_ptr<COndariumDoc> LoadFile(const std::string& path, std::string* error);
+    // The same for the bytes of a scene file (a scene shipped with the
+    // program); the document gets no path.
+    static std::unique_ptr<COndariumDoc> LoadBytes(std::vector<std::uint8_t> bytes, std::string* error);
     // Saves through a temporary file; on failure the old file is untouched,
     // the document stays modified and *error holds the message.
     bool SaveFile(const std::string& path, std::string* error);
@@ -122,6 +126,13 @@ public:
     void DeleteSelection();
     void EditSelectionProperties();
     void EditSettings();
+
+    // --- Edit notices (user-interface thread) ---
+    // The listener hears of every completed change; nullptr for none.
+    void SetEditListener(SceneEditListener* listener) { editListener = listener; }
+    // Tells the listener of a change made without one of the operations
+    // above (a frequency set in the settings dialog).
+    void NotifyEdited(SceneEdit edit);
 
     // --- Animation ---
     void RunForward();
@@ -187,6 +198,9 @@ private:
     std::uint64_t movingVersion = 1;
     std::uint64_t droppedMovingVersion = 0; // no drop yet
     mutable std::recursive_mutex sceneLock;
+    SceneEditListener* editListener = nullptr;
+    // The moving exciters came from LiftSelection: their drop is a move.
+    bool movingLifted = false;
 
     std::atomic<float> wavelength{1.0f};
     std::atomic<float> frequency{0.5f};

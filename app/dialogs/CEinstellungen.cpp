@@ -38,6 +38,7 @@ bool CEinstellungen::Apply()
         // stays valid, so nothing is sent; but the scene file holds the
         // frequency, so the change must not be lost silently on close.
         doc_.SetModified();
+        doc_.NotifyEdited(SceneEdit::Settings);
     }
     MarkAllApplied();
     return true;

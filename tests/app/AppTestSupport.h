@@ -36,12 +36,21 @@ public:
     void ShowMessage(QWidget*, const QString& text) override { messages.append(text); }
     QString GetOpenFileName(QWidget*, const QString&, const QString&) override { return openName; }
     QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return saveName; }
+    QString GetExportFileName(QWidget*, const QString&, const QString&, const QString&, const QString&,
+                              const QStringList&, int* choice) override
+    {
+        if (choice)
+            *choice = exportChoice;
+        return exportName;
+    }
 
     std::deque<Answer> answers; // an empty script answers Cancel
     QStringList questions;
     QStringList messages;
     QString openName;
     QString saveName;
+    QString exportName;
+    int exportChoice = 0;
 
 private:
     CUserPrompts* previous_ = nullptr;

@@ -90,20 +90,24 @@ TEST_F(ApplicationTest, WithoutASceneOnlyTheApplicationCommandsAreEnabled)
     ASSERT_TRUE(app->CloseCurrentDocument());
     EXPECT_EQ(app->Document(), nullptr);
     EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 128);
-    EXPECT_EQ(EnabledCommands(),
-              (std::set<int>{FileNew, FileOpen, AppExit, GlobalOptions, AppAbout, HelpQuickGuide, UpdateFps}));
+    std::set<int> expected = {FileNew, FileOpen, AppExit, GlobalOptions, AppAbout, HelpQuickGuide, UpdateFps};
+    for (int i = 0; i < 8; ++i)
+        expected.insert(FileExample1 + i);
+    EXPECT_EQ(EnabledCommands(), expected);
     EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Ondarium"));
 }
 
 TEST_F(ApplicationTest, WithASceneTheDocumentCommandsFollowTheirRules)
 {
     // The placeholder view handles neither display modes nor copying.
-    const std::set<int> always = {FileNew, FileOpen, FileSave, FileSaveAs, AppExit, AppAbout, UpdateFps,
+    std::set<int> always = {FileNew, FileOpen, FileSave, FileSaveAs, AppExit, AppAbout, UpdateFps,
                                   GlobalOptions, EditSettings, EditDelete, RunForward, Stop, RunBackward,
                                   ToolPointExciter, ToolExcitersOnLine, ToolLineExciter, ToolSegmentExciter,
                                   ToolNGonExciter, ToolPointObserver, ToolSegmentObserver, ToolHalfCircleScreen,
                                   Tool2DObserver, Tool3DObserver, ToolSelect, ToolPan, ToolZoom,
                                   HelpQuickGuide, WindowCascade, WindowTile};
+    for (int i = 0; i < 8; ++i)
+        always.insert(FileExample1 + i);
     EXPECT_EQ(EnabledCommands(), always);
     EXPECT_TRUE(app->QueryCommand(ToolPointExciter).checked);
     EXPECT_FALSE(app->QueryCommand(ToolSelect).checked);
@@ -436,6 +440,7 @@ TEST_F(ApplicationTest, ToolbarButtonsInOrderWithTheirTooltips)
     };
     const Button expected[] = {
         {FileNew, "Neu"}, {FileOpen, "Öffnen"}, {FileSave, "Speichern"},
+        {EditUndo, "Rückgängig"}, {EditRedo, "Wiederherstellen"},
         {ToolSelect, "Selektion"}, {ToolPan, ""}, {ToolZoom, ""},
         {EditCopyPicture, ""},
         {ToolPointExciter, "Punkterreger"}, {ToolExcitersOnLine, "Punkterreger-Kette"},
@@ -458,7 +463,7 @@ TEST_F(ApplicationTest, ToolbarButtonsInOrderWithTheirTooltips)
         else
             ids.push_back(a->data().toInt());
     }
-    EXPECT_EQ(gaps, 7);
+    EXPECT_EQ(gaps, 8);
     ASSERT_EQ(ids.size(), std::size(expected));
     for (size_t i = 0; i < ids.size(); ++i) {
         EXPECT_EQ(ids[i], expected[i].id) << "button " << i;
@@ -492,14 +497,14 @@ TEST_F(ApplicationTest, EditMenuOfTheWindowKindsAndTheKeys)
             items.append(a->isSeparator() ? QStringLiteral("-") : a->text());
         return items;
     };
-    const QStringList twoD = {"Bild &kopieren\tStrg-C", "Löschen\tEntf", "-", "Selektion", "Alle selektieren\tStrg-A",
+    const QStringList twoD = {"&Rückgängig\tStrg-Z", "&Wiederherstellen\tStrg-Y", "-", "Bild &kopieren\tStrg-C", "Löschen\tEntf", "-", "Selektion", "Alle selektieren\tStrg-A",
                               "-", "Punkterreger", "Erreger im N-Eck", "Linienerreger", "Streckenerreger", "-",
                               "Punktbeobachter", "Linienbeobachter", "Halbkreis-Schirm", "2D-Beobachter",
                               "3D-Beobachter", "-", "Eigenschaften...", "Einstellungen...", "Globale Optionen..."};
     EXPECT_EQ(editMenu(), twoD);
     Doc().AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{1, 1}), ObserverViewKind::View1D);
     EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 130);
-    const QStringList oneD = {"Bild &kopieren\tStrg-C", "Löschen\tEntf", "-", "Selektion", "Alle selektieren\tStrg-A",
+    const QStringList oneD = {"&Rückgängig\tStrg-Z", "&Wiederherstellen\tStrg-Y", "-", "Bild &kopieren\tStrg-C", "Löschen\tEntf", "-", "Selektion", "Alle selektieren\tStrg-A",
                               "-", "Punkterreger", "Erreger im N-Eck", "Linienerreger", "Streckenerreger", "-",
                               "Halbkreis-Schirm", "2D-Beobachter", "3D-Beobachter", "-", "Punktbeobachter",
                               "Linienbeobachter", "-", "Einstellungen...", "Globale Optionen..."};
@@ -511,6 +516,9 @@ TEST_F(ApplicationTest, EditMenuOfTheWindowKindsAndTheKeys)
     EXPECT_EQ(commands.Action(FileSave)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(commands.Action(EditSelectAll)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     EXPECT_EQ(commands.Action(EditDelete)->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(commands.Action(EditUndo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(commands.Action(EditRedo)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
 
 TEST_F(ApplicationTest, AboutBox)

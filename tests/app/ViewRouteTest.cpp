@@ -52,7 +52,7 @@ TEST_F(ViewRouteTest, DisplayModesBelongToTheActiveWindow)
     for (int id : modes)
         EXPECT_TRUE(app->QueryCommand(id).enabled) << id;
     EXPECT_TRUE(app->QueryCommand(cmd::DisplayState).checked);
-    EXPECT_FALSE(app->QueryCommand(cmd::EditCopyPicture).enabled);
+    EXPECT_TRUE(app->QueryCommand(cmd::EditCopyPicture).enabled);
 
     EXPECT_TRUE(app->ExecuteCommand(cmd::DisplayIntensity));
     EXPECT_TRUE(app->QueryCommand(cmd::DisplayIntensity).checked);

@@ -1,6 +1,8 @@
 // The headless renderer as its users run it: a separate process, checked by
 // exit status, messages and the files it leaves.
 
+#include "GifFrames.h"
+#include "engine/StateAnimation.h"
 #include "model/COndariumDoc.h"
 #include "model/ErregerNEck.h"
 #include "model/ErregerPunkt.h"
@@ -147,6 +149,9 @@ TEST_F(RenderCli, ExitStatusesAndMessages)
         {{"-o", "no/such/dir/x.png", "--size", "40x20"}, 1, "x.png wurde nicht gefunden."},
         // Saving the scene onto itself is fine.
         {{"scene.onx", "--save", "scene.onx"}, 0, ""},
+        {{"--gif", "x.gif", "--frames", "7"}, 2, "Aufruf"},
+        {{"--gif", "x.gif", "--frames", "129"}, 2, "Aufruf"},
+        {{"--size", "40x20", "--gif", "folder"}, 1, "folder ist ein Ordner"},
     };
     const QStringList before = Entries();
     for (const Case& c : cases) {
@@ -341,6 +346,49 @@ TEST_F(RenderCli, PictureFollowsTheRampRulesPixelByPixel)
     // The scale bar: one unit is 20 pixels, so it ends at x = 30.
     EXPECT_EQ(state.pixel(20, 40 - 10), qRgb(0, 0, 0));
     EXPECT_EQ(state.pixel(10, 40 - 12), qRgb(0, 0, 0));
+}
+
+TEST_F(RenderCli, GifIsOneLoopingPeriodOfTheStateFrameByFrame)
+{
+    // A point source shows every level of the ramp besides the overlay's
+    // colours (more than one palette holds); the empty scene has few colours.
+    const struct {
+        QString scene;
+        int frames;
+    } cases[] = {{MakeScene("point.onx", {0.6f, 0.4f}, false), 8}, {QString(), 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene.toStdString());
+        const QStringList view = {"--size", "160x100", "--rect", "0,0,8,5"};
+        QStringList args = view + QStringList{"--gif", "a.gif", "--frames", QString::number(c.frames)};
+        if (!c.scene.isEmpty())
+            args.prepend(c.scene);
+        const RunResult r = Run(args);
+        ASSERT_EQ(r.status, 0) << r.errors;
+        const test::GifFrames gif = test::ReadGif(Path("a.gif"));
+        ASSERT_TRUE(gif.ok);
+        EXPECT_TRUE(gif.loops);
+        EXPECT_GE(gif.images, c.frames);
+        EXPECT_LE(gif.images, c.frames + 1);
+        const std::vector<QImage> frames = test::LastFrames(gif, c.frames);
+        ASSERT_EQ(static_cast<int>(frames.size()), c.frames);
+        // 0.5 Hz: one period in two seconds.
+        int total = 0;
+        for (int d : gif.delays)
+            total += d;
+        EXPECT_EQ(total, 200);
+        for (int k = 0; k < c.frames; ++k) {
+            QStringList still = view + QStringList{"-o", "k.png", "--time",
+                                                   QString::asprintf("%.9g", double(StateAnimation::FrameTime(k, c.frames)))};
+            if (!c.scene.isEmpty())
+                still.prepend(c.scene);
+            ASSERT_EQ(Run(still).status, 0);
+            const QImage expected = QImage(Path("k.png")).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(frames[k], expected) << "frame " << k;
+        }
+        // Consecutive frames differ where the field moves.
+        if (!c.scene.isEmpty())
+            EXPECT_NE(frames[0], frames[1]);
+    }
 }
 
 } // namespace
