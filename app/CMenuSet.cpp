@@ -78,6 +78,8 @@ QList<QMenu*> CMenuSet::BuildScene(int menuId)
     if (menuId == 131)
         Add(view, {ToolPan, ToolZoom, 0});
     Add(view, {RunForward, Stop, RunBackward, 0, DisplayState, DisplayAmplitude, DisplayIntensity, DisplayPhase});
+    if (menuId == 129)
+        Add(view, {DisplayPhasorDiagram});
 
     QMenu* help = NewMenu(QStringLiteral("&?"));
     Add(help, {AppAbout});

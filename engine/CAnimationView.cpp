@@ -119,7 +119,7 @@ void CAnimationView::OnDestroy()
 
 void CAnimationView::SetDisplayMode(unsigned mode)
 {
-    if (displayMode.load() == mode)
+    if (displayMode.load() == mode || !HasDisplayMode(mode))
         return;
     displayMode = mode;
     redrawNeeded = true;
@@ -159,7 +159,8 @@ void CAnimationView::Frame()
     targetConfig->displayMode = displayMode.load();
     // Unordered times count as different.
     const bool timeMoved = !(targetConfig->time == computedConfig->time);
-    const bool repaint = redrawNeeded.load() || (timeMoved && targetConfig->displayMode == DisplayState);
+    const bool animated = targetConfig->displayMode == DisplayState || targetConfig->displayMode == DisplayPhasorDiagram;
+    const bool repaint = redrawNeeded.load() || (timeMoved && animated);
     redrawNeeded = false;
 
     // Interrupted attempts repeat with the settings of the moment. Completed
@@ -192,6 +193,7 @@ void CAnimationView::DrawMode(DrawContext& context, unsigned mode)
     case DisplayAmplitude: DrawAmplitude(context); break;
     case DisplayIntensity: DrawIntensity(context); break;
     case DisplayPhase: DrawPhaseShift(context); break;
+    case DisplayPhasorDiagram: DrawPhasorDiagram(context); break;
     default: break;
     }
 }
@@ -270,6 +272,7 @@ bool CAnimationView::RecomputeMoving()
     const std::size_t n = static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0));
     std::copy_n(staticField.begin(), n, totalField.begin());
     redrawNeeded = true;
+    OnFieldStep(FieldStep::MovingPass);
     AutoResetEvent& interrupt = doc.InterruptEvent();
     for (const auto& clone : movingClones) {
         if (Interrupted()) {
@@ -278,6 +281,7 @@ bool CAnimationView::RecomputeMoving()
             return false;
         }
         obs->AccumulateField(*clone, totalField.data(), *computedConfig, interrupt);
+        OnExciterAdded(*clone, *computedConfig, true);
     }
     if (Interrupted()) {
         movingChanged = true;
@@ -298,6 +302,7 @@ bool CAnimationView::Recompute()
         const std::size_t n = std::min({static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0)),
                                         staticField.size(), totalField.size()});
         std::copy_n(totalField.begin(), n, staticField.begin());
+        OnFieldStep(FieldStep::MovingCommitted);
         return true;
     }
 
@@ -342,6 +347,7 @@ bool CAnimationView::Recompute()
     if (obs == nullptr)
         return false;
 
+    OnFieldStep(FieldStep::FullPass);
     const double total = static_cast<double>(queued + movingClones.size() + 2);
     double done = 0.0;
     AutoResetEvent& interrupt = doc.InterruptEvent();
@@ -358,6 +364,7 @@ bool CAnimationView::Recompute()
             pendingExciters.pop_front();
         }
         obs->AccumulateField(*exciter, staticField.data(), *targetConfig, interrupt);
+        OnExciterAdded(*exciter, *targetConfig, false);
         done += 1.0;
         ReportProgress(done / total);
     }
@@ -369,6 +376,7 @@ bool CAnimationView::Recompute()
         if (Interrupted())
             return false;
         obs->AccumulateField(*clone, totalField.data(), *targetConfig, interrupt);
+        OnExciterAdded(*clone, *targetConfig, true);
         done += 1.0;
         ReportProgress(done / total);
     }
