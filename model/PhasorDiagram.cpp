@@ -43,10 +43,7 @@ void PhasorDiagram::Add(Erreger& exciter, const Konfiguration& config, ScenePoin
     sources_.clear();
     Beobachter::AppendReferenceContributions(exciter, config, p, sources_);
 
-    double magnitude = 0.0;
-    for (const Phasor& a : sources_)
-        magnitude += std::hypot(static_cast<double>(a.re), static_cast<double>(a.im));
-
+    const std::size_t first = arrows_.size();
     const bool group = dynamic_cast<const ErregerGruppe*>(&exciter) != nullptr;
     if (group && sources_.size() > static_cast<std::size_t>(kMembersShown)) {
         double re = 0.0;
@@ -60,6 +57,10 @@ void PhasorDiagram::Add(Erreger& exciter, const Konfiguration& config, ScenePoin
         for (std::size_t i = 0; i < sources_.size(); ++i)
             arrows_.push_back({sources_[i], index, group ? static_cast<std::int32_t>(i) : -1});
     }
+
+    double magnitude = 0.0;
+    for (std::size_t i = first; i < arrows_.size(); ++i)
+        magnitude += std::hypot(static_cast<double>(arrows_[i].value.re), static_cast<double>(arrows_[i].value.im));
 
     if (moving) {
         ++movingExciters_;

@@ -49,8 +49,9 @@ public:
     std::int32_t ExciterCount() const { return staticExciters_ + movingExciters_; }
     // The resultant at time 0.
     Phasor Sum() const;
-    // Σ|A| over every source (every group member, shown alone or not): the
-    // length no chain of the arrows can exceed, and the scale of the picture.
+    // Σ|A| over the arrows: the length no chain of them can exceed, and the
+    // scale of the picture (it follows the sources' amplitudes, not the
+    // resultant, which may vanish).
     double MagnitudeSum() const { return staticMagnitude_ + movingMagnitude_; }
 
     // The phasor at time t: a·e^(−it), whose imaginary part is the field's

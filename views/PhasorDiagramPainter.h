@@ -30,7 +30,7 @@ public:
     static constexpr ColorRef kProjection = MakeRgb(0, 0, 255);
     static constexpr ColorRef kText = MakeRgb(0, 0, 0);
     static constexpr int kArrowWidth = 2;
-    static constexpr int kSelectedArrowWidth = 5;
+    static constexpr int kSelectedArrowWidth = 4;
     static constexpr int kResultantWidth = 4;
 
     // Where the plane lies in a window of the given size: its origin, the

@@ -107,15 +107,20 @@ TEST(PhasorDiagramTest, ArrowsAddUpToTheObserversValue)
     }
 }
 
-// Undamped point sources have |A| = amplitude wherever the point lies, so the
-// scale of the picture stays put while sources move.
-TEST(PhasorDiagramTest, ScaleIsTheSumOfTheSourcesMagnitudes)
+// The scale is Σ|A| over the arrows: undamped point sources have |A| =
+// amplitude wherever the point lies, a group shown as one arrow counts with
+// the length of its sum.
+TEST(PhasorDiagramTest, ScaleIsTheSumOfTheArrowsLengths)
 {
     Scene scene = Make(std::make_unique<ErregerPunkt>(0, 1.0f, 0.0f, ScenePoint{0, 0}),
-                       std::make_unique<ErregerAufLinie>(0, 0.5f, 0.0f, ScenePoint{0, 1}, ScenePoint{1, 1}, 20));
-    const PhasorDiagram d = DiagramOf(scene, PointConfig({0.37f, -0.21f}, 0.05f, false));
-    EXPECT_NEAR(d.MagnitudeSum(), 1.0 + 20 * 0.5, 1e-5);
-    ASSERT_EQ(d.Arrows().size(), 2u) << "a group of 20 is one arrow";
+                       std::make_unique<ErregerAufLinie>(0, 0.5f, 0.0f, ScenePoint{0, 1}, ScenePoint{1, 1}, 20),
+                       std::make_unique<ErregerPunkt>(0, 2.0f, 0.0f, ScenePoint{3, 0}));
+    const Konfiguration0D config = PointConfig({0.37f, -0.21f}, 0.05f, false);
+    const PhasorDiagram d = DiagramOf(scene, config);
+    ASSERT_EQ(d.Arrows().size(), 3u) << "a group of 20 is one arrow";
+    const Phasor g = d.Arrows()[1].value;
+    EXPECT_NEAR(d.MagnitudeSum(), 1.0 + std::hypot(g.re, g.im) + 2.0, 1e-5);
+    EXPECT_LT(std::hypot(g.re, g.im), 20 * 0.5 - 1.0) << "the members do not all agree in phase here";
 }
 
 // Arrows follow the scene order; a group of at most 12 members shows each
