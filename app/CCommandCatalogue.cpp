@@ -52,6 +52,7 @@ const CCommandCatalogue::Entry kEntries[] = {
     {DisplayAmplitude, "Amplitude", "Amplitude", 0, true},
     {DisplayIntensity, "Intensität", "Intensität", 0, true},
     {DisplayPhase, "Phasenverschiebung", "Phasenverschiebung", 0, true},
+    {DisplayPhasorDiagram, "Zeigerdiagramm", "Zeigerdiagramm", 0, true},
     {UpdateFps, "fps aktualisieren", "fps aktualisieren", 0, false},
     {WindowCascade, "Ü&berlappend", nullptr, 0, false},
     {WindowTile, "&Nebeneinander", nullptr, 0, false},
@@ -146,7 +147,8 @@ const std::vector<int>& CCommandCatalogue::ToolbarLayout()
         Tool2DObserver,    Tool3DObserver,    0,
         RunBackward,       Stop,              RunForward,
         0,                 DisplayState,      DisplayAmplitude,
-        DisplayIntensity,  DisplayPhase,      0,
+        DisplayIntensity,  DisplayPhase,      DisplayPhasorDiagram,
+        0,
         EditSettings,      GlobalOptions,     0,
         AppAbout,          UpdateFps,
     };

@@ -91,6 +91,8 @@ QList<QMenu*> CMenuSet::BuildScene(int menuId)
     if (menuId == 131)
         Add(view, {ToolPan, ToolZoom, 0});
     Add(view, {RunForward, Stop, RunBackward, 0, DisplayState, DisplayAmplitude, DisplayIntensity, DisplayPhase});
+    if (menuId == 129)
+        Add(view, {DisplayPhasorDiagram});
     if (menuId == 131)
         Add(view, {0, ViewHome});
 

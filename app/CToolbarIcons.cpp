@@ -226,6 +226,18 @@ void Draw(QPainter& p, int id)
         p.drawEllipse(QPointF(8, 7.5), 5.5, 5.5);
         p.drawLine(QPointF(8, 7.5), QPointF(12, 3.5));
         break;
+    case DisplayPhasorDiagram:
+        // Two arrows head to tail and their sum.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kRed, 1.5));
+        p.drawLine(QPointF(2, 13), QPointF(9, 10));
+        p.setPen(QPen(kGreen, 1.5));
+        p.drawLine(QPointF(9, 10), QPointF(13, 3));
+        p.drawLine(QPointF(13, 3), QPointF(10.5, 5));
+        p.drawLine(QPointF(13, 3), QPointF(13.5, 6.5));
+        p.setPen(QPen(kInk, 2));
+        p.drawLine(QPointF(2, 13), QPointF(12, 4));
+        break;
     case EditSettings:
         Wave(p, kRed, 3);
         p.setPen(QPen(kInk, 1));
@@ -265,7 +277,7 @@ bool HasImage(int id)
     for (int t : {FileNew, FileOpen, FileSave, ToolSelect, ToolPan, ToolZoom, EditCopyPicture, ToolPointExciter,
                   ToolExcitersOnLine, ToolNGonExciter, ToolLineExciter, ToolSegmentExciter, ToolPointObserver,
                   ToolSegmentObserver, ToolHalfCircleScreen, Tool2DObserver, Tool3DObserver, RunForward, Stop,
-                  RunBackward, DisplayState, DisplayAmplitude, DisplayIntensity, DisplayPhase, EditSettings,
+                  RunBackward, DisplayState, DisplayAmplitude, DisplayIntensity, DisplayPhase, DisplayPhasorDiagram, EditSettings,
                   GlobalOptions, AppAbout, UpdateFps, EditUndo, EditRedo})
         if (t == id)
             return true;

@@ -17,6 +17,7 @@ int CViewCommands::DisplayModeOf(int commandId)
     case cmd::DisplayAmplitude: return ond::DisplayAmplitude;
     case cmd::DisplayIntensity: return ond::DisplayIntensity;
     case cmd::DisplayPhase: return ond::DisplayPhase;
+    case cmd::DisplayPhasorDiagram: return ond::DisplayPhasorDiagram;
     default: return -1;
     }
 }
@@ -24,7 +25,8 @@ int CViewCommands::DisplayModeOf(int commandId)
 bool CViewCommands::OnUpdateCommand(CCmdUI& ui)
 {
     const int mode = DisplayModeOf(ui.id);
-    if (mode >= 0) {
+    // A mode the view does not offer is left to the route, which disables it.
+    if (mode >= 0 && view_.HasDisplayMode(static_cast<unsigned>(mode))) {
         ui.checked = view_.IsDisplayModeChecked(static_cast<unsigned>(mode));
         return true;
     }
@@ -42,7 +44,7 @@ bool CViewCommands::OnUpdateCommand(CCmdUI& ui)
 bool CViewCommands::OnCommand(int id)
 {
     const int mode = DisplayModeOf(id);
-    if (mode >= 0) {
+    if (mode >= 0 && view_.HasDisplayMode(static_cast<unsigned>(mode))) {
         view_.SetDisplayMode(static_cast<unsigned>(mode));
         return true;
     }

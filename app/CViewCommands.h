@@ -1,7 +1,8 @@
 #pragma once
-// The animated view's stop on the command route: the four display modes
-// (checked while shown), "Bild kopieren", "Bild exportieren..." and
-// "Animation exportieren..." (2D windows). A view widget made by the view
+// The animated view's stop on the command route: the display modes the view
+// offers (checked while shown; "Zeigerdiagramm" only in point windows),
+// "Bild kopieren", "Bild exportieren..." and "Animation exportieren..."
+// (2D windows). A view widget made by the view
 // factory can hand one of these out as its `commands`.
 
 #include "app/CCommandTarget.h"

@@ -48,6 +48,7 @@ constexpr int DisplayState = 32807;
 constexpr int DisplayAmplitude = 32838;
 constexpr int DisplayIntensity = 32808;
 constexpr int DisplayPhase = 32809;
+constexpr int DisplayPhasorDiagram = 32880; // point windows only
 
 // Main frame
 constexpr int UpdateFps = 32840;

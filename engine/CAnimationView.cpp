@@ -124,7 +124,7 @@ void CAnimationView::OnDestroy()
 
 void CAnimationView::SetDisplayMode(unsigned mode)
 {
-    if (displayMode.load() == mode)
+    if (displayMode.load() == mode || !HasDisplayMode(mode))
         return;
     displayMode = mode;
     redrawNeeded = true;
@@ -164,7 +164,8 @@ void CAnimationView::Frame()
     targetConfig->displayMode = displayMode.load();
     // Unordered times count as different.
     const bool timeMoved = !(targetConfig->time == computedConfig->time);
-    const bool repaint = redrawNeeded.load() || (timeMoved && targetConfig->displayMode == DisplayState);
+    const bool animated = targetConfig->displayMode == DisplayState || targetConfig->displayMode == DisplayPhasorDiagram;
+    const bool repaint = redrawNeeded.load() || (timeMoved && animated);
     redrawNeeded = false;
 
     // Interrupted attempts repeat with the settings of the moment. Completed
@@ -222,6 +223,7 @@ void CAnimationView::DrawMode(DrawContext& context, unsigned mode)
     case DisplayAmplitude: DrawAmplitude(context); break;
     case DisplayIntensity: DrawIntensity(context); break;
     case DisplayPhase: DrawPhaseShift(context); break;
+    case DisplayPhasorDiagram: DrawPhasorDiagram(context); break;
     default: break;
     }
 }
@@ -302,6 +304,7 @@ bool CAnimationView::RecomputeMoving()
     const std::size_t n = static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0));
     std::copy_n(staticField.begin(), n, totalField.begin());
     redrawNeeded = true;
+    OnFieldStep(FieldStep::MovingPass);
     AutoResetEvent& interrupt = doc.InterruptEvent();
     for (const auto& clone : movingClones) {
         if (Interrupted()) {
@@ -310,6 +313,7 @@ bool CAnimationView::RecomputeMoving()
             return false;
         }
         obs->AccumulateField(*clone, totalField.data(), *computedConfig, interrupt);
+        OnExciterAdded(*clone, *computedConfig, true);
     }
     if (Interrupted()) {
         movingChanged = true;
@@ -340,6 +344,7 @@ bool CAnimationView::Recompute()
                 std::min({static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0)), staticField.size(),
                           totalField.size()});
             std::copy_n(totalField.begin(), n, staticField.begin());
+            OnFieldStep(FieldStep::MovingCommitted);
             return true;
         }
         computedConfig->invalid = 1;
@@ -393,6 +398,7 @@ bool CAnimationView::Recompute()
     if (obs == nullptr)
         return false;
 
+    OnFieldStep(FieldStep::FullPass);
     const double total = static_cast<double>(queued + movingClones.size() + 2);
     double done = 0.0;
     AutoResetEvent& interrupt = doc.InterruptEvent();
@@ -401,6 +407,7 @@ bool CAnimationView::Recompute()
         if (Interrupted())
             return false;
         obs->AccumulateField(*exciter, staticField.data(), *targetConfig, interrupt);
+        OnExciterAdded(*exciter, *targetConfig, false);
         done += 1.0;
         ReportProgress(done / total);
     }
@@ -412,6 +419,7 @@ bool CAnimationView::Recompute()
         if (Interrupted())
             return false;
         obs->AccumulateField(*clone, totalField.data(), *targetConfig, interrupt);
+        OnExciterAdded(*clone, *targetConfig, true);
         done += 1.0;
         ReportProgress(done / total);
     }

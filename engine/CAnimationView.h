@@ -88,6 +88,9 @@ public:
     // --- Commands of the "Ansicht" menu ---
     void SetDisplayMode(unsigned mode);
     bool IsDisplayModeChecked(unsigned mode) const { return displayMode.load() == mode; }
+    // The display modes this view offers: the four common ones unless a view
+    // says otherwise. SetDisplayMode ignores the others.
+    virtual bool HasDisplayMode(unsigned mode) const { return mode <= DisplayPhase; }
     unsigned GetDisplayMode() const { return displayMode.load(); }
     // "Bild &kopieren" is never available in the animated views.
     static bool IsCopyImageEnabled() { return false; }
@@ -131,6 +134,17 @@ protected:
     virtual void DrawAmplitude(DrawContext&) {}
     virtual void DrawIntensity(DrawContext&) {}
     virtual void DrawPhaseShift(DrawContext&) {}
+    virtual void DrawPhasorDiagram(DrawContext&) {}
+
+    // Steps of the recomputation, for views that follow the exciters one by
+    // one (on the recomputation's thread, under drawLock): a pass over every
+    // exciter or over the moving ones only begins, or the moving exciters
+    // become part of the static field; in between, every exciter added to
+    // the field (with the configuration it was added for), in scene order,
+    // the moving ones after the others.
+    enum class FieldStep { FullPass, MovingPass, MovingCommitted };
+    virtual void OnFieldStep(FieldStep) {}
+    virtual void OnExciterAdded(Erreger&, const Konfiguration&, bool /*moving*/) {}
 
     // Frame of hints 0 and 2.
     void Frame();

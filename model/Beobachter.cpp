@@ -7,6 +7,7 @@
 #include "model/ErregerLinie.h"
 #include "model/ErregerPunkt.h"
 #include "model/ErregerStrecke.h"
+#include "model/FieldKernelsScalar.h"
 #include "model/Konfiguration.h"
 
 namespace ond {
@@ -43,6 +44,29 @@ void Beobachter::Source::AddAt(Phasor& out, ScenePoint p) const
     const SampleStrip strip{static_cast<float>(static_cast<double>(p.x) - reference.x),
                             static_cast<float>(static_cast<double>(p.y) - reference.y), 0.0f, 0.0f};
     Add(&out, 1, strip);
+}
+
+void Beobachter::Source::AddAtReference(Phasor& out, ScenePoint p) const
+{
+    const SampleStrip strip{static_cast<float>(static_cast<double>(p.x) - reference.x),
+                            static_cast<float>(static_cast<double>(p.y) - reference.y), 0.0f, 0.0f};
+    switch (kind) {
+    case Kind::Point: FieldKernelsScalar::AddPointWave(&out, 1, strip, point); break;
+    case Kind::Line: FieldKernelsScalar::AddLineWave(&out, 1, strip, line); break;
+    case Kind::Segment: FieldKernelsScalar::AddSegmentWave(&out, 1, strip, segment); break;
+    case Kind::None: break;
+    }
+}
+
+void Beobachter::AppendReferenceContributions(Erreger& exciter, const Konfiguration& config, ScenePoint p,
+                                              std::vector<Phasor>& out)
+{
+    const std::int32_t count = SourceCount(exciter, config);
+    for (std::int32_t i = 0; i < count; ++i) {
+        Phasor a;
+        PrepareSource(exciter, i, config).AddAtReference(a, p);
+        out.push_back(a);
+    }
 }
 
 // A source whose data is not finite (only a damaged file can give one) would

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/FieldKernels.h"
 #include "model/Objekt.h"
@@ -26,6 +27,13 @@ public:
     // Observers are never stored in the scene file.
     void Serialize(Archive&) override {}
 
+    // Each source's own contribution at the scene point p, appended to `out`
+    // in member order (one entry per source, see SourceCount), by the scalar
+    // reference kernels: for displays that show every source's share of a
+    // sum the observers form with the vector kernels.
+    static void AppendReferenceContributions(Erreger& exciter, const Konfiguration& config, ScenePoint p,
+                                             std::vector<Phasor>& out);
+
 protected:
     // One radiating source as the kernels see it: a point, line or segment
     // exciter, or one member of a group, with its reference point.
@@ -42,6 +50,8 @@ protected:
         void Add(Phasor* out, std::size_t n, const SampleStrip& strip) const;
         // Adds the contribution at the scene point p.
         void AddAt(Phasor& out, ScenePoint p) const;
+        // The same by the scalar reference kernels.
+        void AddAtReference(Phasor& out, ScenePoint p) const;
     };
 
     // How many sources the exciter radiates as: 1 for a point, line or

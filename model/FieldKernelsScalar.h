@@ -4,7 +4,8 @@
 // single-precision values; positions, distances, angles and their sines and
 // cosines are evaluated in double, so the reference is exact enough to judge
 // the vector kernels far from the source. It is the yardstick of the tests
-// and the baseline of the benchmarks, never used by the observers.
+// and the baseline of the benchmarks; the observers' sums never use it, only
+// the displays that show each source's own contribution.
 
 #include <cstddef>
 

@@ -81,6 +81,7 @@ enum DisplayMode : unsigned {
     DisplayAmplitude = 1, // "Amplitude"
     DisplayIntensity = 2, // "Intensität"
     DisplayPhase = 3,     // "Phasenverschiebung"
+    DisplayPhasorDiagram = 4, // "Zeigerdiagramm", point views only
 };
 
 // The kind of window an observer is shown in.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace ond {
 
@@ -58,6 +59,12 @@ public:
     // Arc of the ellipse in the bounding box, counter-clockwise on the screen
     // from the ray through (xStart, yStart) to the ray through (xEnd, yEnd).
     virtual void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) = 0;
+    // One line of UTF-8 text in the pen's colour, its box's top left corner
+    // at (x, y), in the surface's standard font. Surfaces without fonts draw
+    // nothing.
+    virtual void Text(int /*x*/, int /*y*/, std::string_view /*utf8*/) {}
+    // Height of such a line in pixels (0 where no text is drawn).
+    virtual int TextHeight() const { return 0; }
 };
 
 // Selects a pen and a brush for the lifetime of the guard and restores the

@@ -1,5 +1,7 @@
 #include "platform/QtCanvas.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPolygon>
 #include <cmath>
@@ -95,6 +97,21 @@ void QtCanvas::Arc(int left, int top, int right, int bottom, int xStart, int ySt
         span = 360.0;
     painter_.drawArc(QRect(left, top, right - left - 1, bottom - top - 1),
                      static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void QtCanvas::Text(int x, int y, std::string_view utf8)
+{
+    if (QGuiApplication::instance() == nullptr)
+        return;
+    const QFontMetrics metrics(painter_.font());
+    painter_.drawText(x, y + metrics.ascent(), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+int QtCanvas::TextHeight() const
+{
+    if (QGuiApplication::instance() == nullptr)
+        return 0;
+    return QFontMetrics(painter_.font()).height();
 }
 
 } // namespace ond

@@ -23,6 +23,10 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
+    // Text needs the application's fonts: without a QGuiApplication (the
+    // headless renderer) it is left out.
+    void Text(int x, int y, std::string_view utf8) override;
+    int TextHeight() const override;
 
     static QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 

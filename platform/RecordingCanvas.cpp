@@ -18,7 +18,7 @@ Brush RecordingCanvas::SelectBrush(const Brush& brush)
 
 void RecordingCanvas::Add(CanvasOp::Kind kind, std::vector<PixelPoint> pts)
 {
-    ops_.push_back(CanvasOp{kind, std::move(pts), pen_, brush_});
+    ops_.push_back(CanvasOp{kind, std::move(pts), pen_, brush_, {}});
 }
 
 void RecordingCanvas::MoveTo(int x, int y) { current_ = {x, y}; }
@@ -47,6 +47,12 @@ void RecordingCanvas::Rectangle(int left, int top, int right, int bottom)
 void RecordingCanvas::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
     Add(CanvasOp::Kind::Arc, {{left, top}, {right, bottom}, {xStart, yStart}, {xEnd, yEnd}});
+}
+
+void RecordingCanvas::Text(int x, int y, std::string_view utf8)
+{
+    Add(CanvasOp::Kind::Text, {{x, y}});
+    ops_.back().text.assign(utf8);
 }
 
 } // namespace ond

@@ -10,12 +10,13 @@
 namespace ond {
 
 struct CanvasOp {
-    enum class Kind { Line, Polyline, Ellipse, Rectangle, Arc };
+    enum class Kind { Line, Polyline, Ellipse, Rectangle, Arc, Text };
     Kind kind;
     std::vector<PixelPoint> points; // Line: from, to; Polyline: all; Ellipse/Rectangle: two corners;
-                                    // Arc: two corners, start, end
+                                    // Arc: two corners, start, end; Text: top left
     Pen pen;
     Brush brush;
+    std::string text; // Text only
 };
 
 class RecordingCanvas : public Canvas {
@@ -28,6 +29,11 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
+    void Text(int x, int y, std::string_view utf8) override;
+    // A fixed line height, so that layouts are the same on every machine.
+    int TextHeight() const override { return kTextHeight; }
+
+    static constexpr int kTextHeight = 16;
 
     const std::vector<CanvasOp>& Ops() const { return ops_; }
     const Pen& CurrentPen() const { return pen_; }

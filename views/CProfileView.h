@@ -33,7 +33,6 @@ protected:
     void DrawIntensity(DrawContext& context) override { PaintInto(context, DisplayIntensity); }
     void DrawPhaseShift(DrawContext& context) override { PaintInto(context, DisplayPhase); }
 
-private:
     void PaintInto(DrawContext& context, unsigned mode);
 };
 

@@ -450,7 +450,7 @@ TEST_F(ApplicationTest, ToolbarButtonsInOrderWithTheirTooltips)
         {Tool3DObserver, "3D-Ansicht"},
         {RunBackward, "Rückwärts"}, {Stop, "Stopp"}, {RunForward, "Vorwärts"},
         {cmd::DisplayState, "Zustand"}, {cmd::DisplayAmplitude, "Amplitude"}, {cmd::DisplayIntensity, "Intensität"},
-        {cmd::DisplayPhase, "Phasenverschiebung"},
+        {cmd::DisplayPhase, "Phasenverschiebung"}, {cmd::DisplayPhasorDiagram, "Zeigerdiagramm"},
         {EditSettings, "Einstellungen"}, {GlobalOptions, "Globale Optionen..."},
         {AppAbout, "Info"}, {UpdateFps, "fps aktualisieren"},
     };

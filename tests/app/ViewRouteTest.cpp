@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "AppTestSupport.h"
+#include "app/CCommandCatalogue.h"
 #include "app/CMainFrame.h"
 #include "app/COndariumApp.h"
 #include "app/CViewFactory.h"
@@ -120,6 +123,37 @@ TEST_F(ViewRouteTest, A3DWindowWithoutOpenGlSaysSoInsideAndOnceInAMessage)
         EXPECT_EQ(note->text(), NoOpenGlMessage());
     }
     EXPECT_EQ(prompts.messages, QStringList{NoOpenGlMessage()});
+}
+
+// "Zeigerdiagramm" is offered by the point window only: in its "Ansicht"
+// menu, and enabled on the toolbar while it is active.
+TEST_F(ViewRouteTest, PhasorDiagramBelongsToThePointWindow)
+{
+    QAction* action = app->MainFrame()->Commands().Action(cmd::DisplayPhasorDiagram);
+    ASSERT_NE(action, nullptr);
+    auto viewMenuHasIt = [&] {
+        return app->MainFrame()->menuBar()->actions()[2]->menu()->actions().contains(action);
+    };
+    EXPECT_FALSE(app->QueryCommand(cmd::DisplayPhasorDiagram).enabled);
+    EXPECT_FALSE(app->ExecuteCommand(cmd::DisplayPhasorDiagram));
+    EXPECT_TRUE(app->QueryCommand(cmd::DisplayState).checked) << "the 2D window keeps its mode";
+    EXPECT_FALSE(viewMenuHasIt());
+
+    app->Document()->AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{1, 1}), ObserverViewKind::View0D);
+    EXPECT_TRUE(viewMenuHasIt());
+    EXPECT_TRUE(app->QueryCommand(cmd::DisplayPhasorDiagram).enabled);
+    EXPECT_FALSE(app->QueryCommand(cmd::DisplayPhasorDiagram).checked);
+    EXPECT_TRUE(app->ExecuteCommand(cmd::DisplayPhasorDiagram));
+    EXPECT_TRUE(app->QueryCommand(cmd::DisplayPhasorDiagram).checked);
+    EXPECT_FALSE(app->QueryCommand(cmd::DisplayState).checked);
+    EXPECT_TRUE(app->ExecuteCommand(cmd::DisplayAmplitude));
+    EXPECT_FALSE(app->QueryCommand(cmd::DisplayPhasorDiagram).checked);
+
+    // A line window does not offer it.
+    app->Document()->AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{2, 1}), ObserverViewKind::View1D);
+    EXPECT_EQ(app->MainFrame()->CurrentMenuId(), 130);
+    EXPECT_FALSE(viewMenuHasIt());
+    EXPECT_FALSE(app->QueryCommand(cmd::DisplayPhasorDiagram).enabled);
 }
 
 } // namespace

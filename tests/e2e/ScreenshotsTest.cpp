@@ -141,6 +141,17 @@ TEST_F(Screenshots, MainWindowInEachDisplayModeAndEveryObserverWindow)
             return app->ObserverFrames().size() == before;
         });
     }
+
+    // The point window taken apart into its two sources' phasors.
+    const std::size_t before = app->ObserverFrames().size();
+    doc.AddObserver(std::make_unique<BeobachterPunkt>(ScenePoint{8.6f, 7.0f}), ObserverViewKind::View0D);
+    ASSERT_TRUE(WaitUntil([&] { return app->ObserverFrames().size() == before + 1; }));
+    QMdiSubWindow* frame = LastObserverWindow();
+    frame->resize(420, 380);
+    frame->move(540, 250);
+    app->ExecuteCommand(cmd::DisplayPhasorDiagram);
+    Pause(1200);
+    Save(frame, QStringLiteral("observer-0d-zeigerdiagramm"));
     app->ExecuteCommand(cmd::Stop);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/RecordingCanvas.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -40,4 +41,42 @@ TEST(Canvas, QtCanvasPaintsColourRefsAsRgb)
     EXPECT_EQ(img.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(img.pixel(10, 15) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(img.pixel(15, 5) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// A text line lands below and right of its top left corner, within one line
+// height, in the pen's colour; without an application (the headless
+// renderer) there are no fonts, and nothing is drawn rather than a crash.
+TEST(Canvas, QtCanvasTextLine)
+{
+    auto paint = [](QImage& img) {
+        img.fill(Qt::white);
+        QtCanvas c(img);
+        c.SelectPen({0, MakeRgb(0, 0, 0)});
+        c.Text(10, 20, "|A| = 1,000");
+        return c.TextHeight();
+    };
+    QImage img(200, 60, QImage::Format_RGB32);
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_EQ(paint(img), 0);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "test_platform";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const int height = paint(img);
+    ASSERT_GT(height, 0);
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                ++dark;
+                EXPECT_GE(x, 10);
+                EXPECT_GE(y, 20);
+                EXPECT_LT(y, 20 + height);
+            }
+    EXPECT_GT(dark, 20);
 }
