@@ -112,6 +112,8 @@ CCommandCatalogue::CCommandCatalogue(QObject* parent) : QObject(parent)
          ++i) {
         const int id = FileExample1 + i;
         auto* a = new QAction(CExampleScenes::Title(i), this);
+        a->setStatusTip(QStringLiteral("Öffnet das Beispiel „%1“ als neue, unbenannte Szene.")
+                            .arg(CExampleScenes::Title(i).remove(QLatin1Char('&'))));
         a->setData(id);
         connect(a, &QAction::triggered, this, [this, id] { emit Triggered(id); });
         actions_[id] = a;

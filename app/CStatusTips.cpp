@@ -51,6 +51,11 @@ const std::map<int, const char*>& Tips()
         {WindowCloseObservers, "Schließt alle Beobachterfenster und entfernt ihre Beobachter."},
         {ViewHome, "Zeigt wieder den ursprünglichen Ausschnitt und Maßstab."},
         {HelpQuickGuide, "Öffnet die Kurzanleitung."},
+        {EditUndo, "Nimmt die letzte Änderung der Szene zurück."},
+        {EditRedo, "Stellt die zuletzt zurückgenommene Änderung wieder her."},
+        {ExportPicture, "Speichert das Bild des Fensters als PNG-Datei."},
+        {ExportAnimation, "Speichert eine Periode des Zustands als GIF-Animation."},
+        {DisplayPhasorDiagram, "Zeigt die Beiträge der Erreger als Zeiger und ihre Summe."},
     };
     return tips;
 }

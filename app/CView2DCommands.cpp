@@ -6,7 +6,7 @@
 
 namespace ond {
 
-CView2DCommands::CView2DCommands(View2DWidget& widget) : CViewCommands(*widget.View2D()), widget_(widget) {}
+CView2DCommands::CView2DCommands(View2DWidget& widget) : CViewCommands(*widget.View2D(), &widget), widget_(widget) {}
 
 bool CView2DCommands::OnUpdateCommand(CCmdUI& ui)
 {

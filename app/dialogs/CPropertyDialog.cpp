@@ -117,6 +117,7 @@ QComboBox* CPropertyDialog::AddChoice(int controlId, const QString& label, const
     box->setObjectName(QStringLiteral("c%1").arg(controlId));
     box->addItems(items);
     form_->addRow(label, box);
+    inputs_.append(box);
     return box;
 }
 

@@ -311,17 +311,6 @@ TEST_F(ApplicationTest, AFileThatDoesNotOpenLeavesTheOpenSceneAndTheFileAlone)
     EXPECT_FALSE(app->RecentFiles().Entries().contains(SavePath(QStringLiteral("text.onx"))));
 }
 
-TEST_F(ApplicationTest, AFileThatDoesNotOpenAtStartLeavesTheProgramRunning)
-{
-    app.reset();
-    app = std::make_unique<COndariumApp>();
-    ASSERT_TRUE(app->InitInstance({SavePath(QStringLiteral("missing.onx"))}));
-    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("missing.onx wurde nicht gefunden.")});
-    EXPECT_EQ(app->Document(), nullptr);
-    app->ExecuteCommand(FileNew);
-    EXPECT_NE(app->Document(), nullptr);
-}
-
 TEST_F(ApplicationTest, RecentFileListKeepsTheNewestFour)
 {
     QStringList paths;

@@ -403,7 +403,7 @@ TEST_F(DialogsTest, EveryDialogStartsInItsFirstFieldAndTabsTopToBottomThenTheBut
     cases.push_back({std::make_unique<CEigenschaften>(doc, 1.0f, 0.0f), {"c1005", "c1006"}});
     cases.push_back({std::make_unique<CEinstellungen>(doc), {"c1003", "c1007", "c1004"}});
     cases.push_back({std::make_unique<COptionen>(AppOptions{}, nullptr),
-                     {"c1005", "c1008", "c1006", "c1021", "c1007"}});
+                     {"c1005", "c1008", "c1006", "c1021", "c1007", "c1030"}});
     for (Case& c : cases) {
         CPropertyDialog& dlg = *c.dialog;
         const QString title = dlg.windowTitle();
