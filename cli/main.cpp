@@ -23,6 +23,9 @@
 namespace ond {
 namespace {
 
+// zlib level 1.
+constexpr int kPngQuality = 85;
+
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     std::string error;
@@ -39,7 +42,10 @@ std::vector<std::uint8_t> EncodePng(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     // 16-bit pictures are stored as they look, in 8 bits per channel.
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    if (!rgb.save(&buffer, "PNG"))
+    // Deflate at zlib's fastest level (Qt's PNG quality q maps to level
+    // (100 − q)·9/91): the default level spent most of a render in zlib for
+    // a file a quarter smaller.
+    if (!rgb.save(&buffer, "PNG", kPngQuality))
         return {};
     return {reinterpret_cast<const std::uint8_t*>(data.constData()),
             reinterpret_cast<const std::uint8_t*>(data.constData()) + data.size()};
