@@ -201,6 +201,8 @@ struct PointScene {
                                                          ScenePoint{sceneW / 2 + 3.0f, sceneH / 2}, corners));
         view.OnResize(w, h);
         view.OnDraw();
+        // The main view makes its observer when it first looks at the scene.
+        view.IsUpToDate();
     }
     COndariumDoc doc;
     NullWindow window;

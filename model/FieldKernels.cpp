@@ -62,11 +62,8 @@ constexpr double kFastTurns = 65536.0;
 constexpr std::size_t kBlock = 32;
 // Vectors per chunk: enough independent work to hide the latencies, few enough
 // that the accumulators and temporaries stay in registers.
-#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL || HWY_TARGET == HWY_AVX3_ZEN4
+// (Four vectors measured no faster than two on AVX-512.)
 constexpr std::size_t kChunk = 2;
-#else
-constexpr std::size_t kChunk = 2;
-#endif
 
 HWY_INLINE V Frac(V t) { return hn::Sub(t, hn::Round(t)); }
 

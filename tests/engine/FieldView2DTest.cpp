@@ -177,22 +177,26 @@ TEST(MainView, InterruptDuringTheBandsEndsTheAttempt)
 {
     class InterruptingShell : public Shell {
     public:
-        explicit InterruptingShell(AutoResetEvent& e) : interrupt(e) {}
         void ShowProgress(int percent) override
         {
             percents.push_back(percent);
-            if (armed && percent > 0 && percent < 100) {
-                armed = false;
-                interrupt.Set();
+            if (interrupt && percent > 0 && percent < 100) {
+                interrupt->Set();
+                interrupt = nullptr;
             }
         }
-        AutoResetEvent& interrupt;
-        bool armed = true;
+        AutoResetEvent* interrupt = nullptr;
         std::vector<int> percents;
     };
-    MixedScene scene;
-    InterruptingShell shell(scene.doc.InterruptEvent());
+    // The shell outlives the document, whose worker may still look at it.
+    InterruptingShell shell;
     Shell* previous = SetShell(&shell);
+    struct Restore {
+        Shell* previous;
+        ~Restore() { SetShell(previous); }
+    } restore{previous};
+    MixedScene scene;
+    shell.interrupt = &scene.doc.InterruptEvent();
     bool first;
     {
         std::lock_guard lock(scene.view.DrawLock());
@@ -205,7 +209,6 @@ TEST(MainView, InterruptDuringTheBandsEndsTheAttempt)
     for (std::size_t i = 1; i < shell.percents.size(); ++i)
         ASSERT_LE(shell.percents[i - 1], shell.percents[i]);
     scene.view.OnUpdate(nullptr, HintRedraw, nullptr);
-    SetShell(previous);
     ASSERT_EQ(scene.view.GetComputedConfig().invalid, 0);
 
     MixedScene calm;
