@@ -217,12 +217,17 @@ void BM_Recompute(benchmark::State& state, int points, int corners, int w, int h
     PointScene scene(points, corners, w, h);
     double best = 1e30;
     for (auto _ : state) {
+        // Adding the exciters interrupted the first attempt; only complete
+        // ones count.
+        scene.doc.InterruptEvent().Reset();
         const auto t0 = std::chrono::steady_clock::now();
+        bool complete;
         {
             std::lock_guard lock(scene.view.DrawLock());
-            benchmark::DoNotOptimize(scene.view.Recompute());
+            complete = scene.view.Recompute();
         }
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (complete)
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["best_ms"] = 1e3 * best;
     if (corners == 0 && points <= 16) {

@@ -183,10 +183,27 @@ HWY_INLINE V Damping(D d, V r, float wavelength, float sqrtWavelength)
     return hn::IfThenElse(hn::Lt(r, lam), hn::Set(d, 1.0f), g);
 }
 
-// Walks the strip chunk by chunk. body(kTag, fi, re, im) adds the block's
-// contributions for the kTag::value vectors whose sample indices are fi[k]
-// to re[k], im[k] (which start at zero); the chunk is then stored once,
-// added to `base` when there is one.
+// The vectors of one chunk as separate values (not an array), so that they
+// stay in registers: sample indices and the sums.
+struct Chunk {
+    V fi0, fi1;
+    V re0, im0, re1, im1;
+};
+
+// f(fi, re, im) for each of the chunk's K vectors.
+template <std::size_t K, class F>
+HWY_INLINE void EachVector(Chunk& c, const F& f)
+{
+    static_assert(K == 1 || K == 2);
+    f(c.fi0, c.re0, c.im0);
+    if constexpr (K == 2)
+        f(c.fi1, c.re1, c.im1);
+}
+
+// Walks the strip chunk by chunk. body(kTag, chunk) adds the block's
+// contributions for the chunk's kTag::value vectors (EachVector) to their
+// sums (which start at zero); the chunk is then stored once, added to `base`
+// when there is one.
 //
 // The phasors are interleaved (re, im) in memory. Instead of splitting them
 // into real and imaginary vectors and merging them again, the samples are
@@ -235,15 +252,14 @@ HWY_INLINE void ForEachChunk(Phasor* out, const Phasor* base, std::size_t n, con
     // Indices are exact in float: the strips are shorter than 2^24.
     auto run = [&](auto kTag, std::size_t i, float* dst, const float* src) ONDARIUM_INLINE_LAMBDA {
         constexpr std::size_t K = decltype(kTag)::value;
-        V fi[K], re[K], im[K];
-        for (std::size_t k = 0; k < K; ++k) {
-            fi[k] = hn::Add(laneOrder, hn::Set(d, static_cast<float>(i + k * lanes)));
-            re[k] = hn::Zero(d);
-            im[k] = hn::Zero(d);
-        }
-        body(kTag, fi, re, im);
-        for (std::size_t k = 0; k < K; ++k)
-            store(dst + 2 * k * lanes, src ? src + 2 * k * lanes : nullptr, re[k], im[k]);
+        Chunk c;
+        c.fi0 = hn::Add(laneOrder, hn::Set(d, static_cast<float>(i)));
+        c.fi1 = hn::Add(c.fi0, hn::Set(d, static_cast<float>(lanes)));
+        c.re0 = c.im0 = c.re1 = c.im1 = hn::Zero(d);
+        body(kTag, c);
+        store(dst, src, c.re0, c.im0);
+        if constexpr (K == 2)
+            store(dst + 2 * lanes, src ? src + 2 * lanes : nullptr, c.re1, c.im1);
     };
 
     std::size_t i = 0;
@@ -297,22 +313,26 @@ void PointBlock(Phasor* out, const Phasor* base, std::size_t n, const SceneStrip
 {
     const D d;
     const V sx = hn::Set(d, strip.sx), sy = hn::Set(d, strip.sy);
-    ForEachChunk(out, base, n, [&](auto kTag, const V* fi, V* re, V* im) ONDARIUM_INLINE_LAMBDA {
+    ForEachChunk(out, base, n, [&](auto kTag, Chunk& chunk) ONDARIUM_INLINE_LAMBDA {
         constexpr std::size_t K = decltype(kTag)::value;
         for (std::size_t j = 0; j < count; ++j) {
             const PackedPoint& s = src[j];
             const V ac = hn::Set(d, s.phase.ampCos), as = hn::Set(d, s.phase.ampSin);
             const V ox = hn::Set(d, g.ox[j]);
-            for (std::size_t k = 0; k < K; ++k) {
-                V x = hn::MulAdd(fi[k], sx, ox);
+            const V oy = hn::Set(d, g.oy[j]);
+            const V yy = hn::Set(d, g.yy[j]);
+            EachVector<K>(chunk, [&](V fi, V& re, V& im) ONDARIUM_INLINE_LAMBDA {
+                V x = hn::MulAdd(fi, sx, ox);
                 if constexpr (kSafe)
                     x = ClampCoord(d, x);
                 V r2;
                 if constexpr (kRow) {
                     (void)sy;
-                    r2 = hn::MulAdd(x, x, hn::Set(d, g.yy[j]));
+                    (void)oy;
+                    r2 = hn::MulAdd(x, x, yy);
                 } else {
-                    V y = hn::MulAdd(fi[k], sy, hn::Set(d, g.oy[j]));
+                    (void)yy;
+                    V y = hn::MulAdd(fi, sy, oy);
                     if constexpr (kSafe)
                         y = ClampCoord(d, y);
                     r2 = hn::MulAdd(x, x, hn::Mul(y, y));
@@ -320,10 +340,10 @@ void PointBlock(Phasor* out, const Phasor* base, std::size_t n, const SceneStrip
                 const V r = hn::Sqrt(r2);
                 const V f = TurnsOf<kSafe>(d, r, s.phase);
                 if constexpr (kDamped)
-                    AddRotated<true>(d, f, Damping(d, r, s.wavelength, s.sqrtWavelength), ac, as, re[k], im[k]);
+                    AddRotated<true>(d, f, Damping(d, r, s.wavelength, s.sqrtWavelength), ac, as, re, im);
                 else
-                    AddRotated<false>(d, f, ac, ac, as, re[k], im[k]);
-            }
+                    AddRotated<false>(d, f, ac, ac, as, re, im);
+            });
         }
     });
 }
@@ -354,18 +374,18 @@ void LineBlock(Phasor* out, const Phasor* base, std::size_t n, const PackedLine*
                const float* kn, const float* c)
 {
     const D d;
-    ForEachChunk(out, base, n, [&](auto kTag, const V* fi, V* re, V* im) ONDARIUM_INLINE_LAMBDA {
+    ForEachChunk(out, base, n, [&](auto kTag, Chunk& chunk) ONDARIUM_INLINE_LAMBDA {
         constexpr std::size_t K = decltype(kTag)::value;
         for (std::size_t j = 0; j < count; ++j) {
             const PackedLine& s = src[j];
             const V ac = hn::Set(d, s.phase.ampCos), as = hn::Set(d, s.phase.ampSin);
             const V vk = hn::Set(d, kn[j]), vc = hn::Set(d, c[j]);
-            for (std::size_t k = 0; k < K; ++k) {
-                V dist = hn::Abs(hn::MulAdd(fi[k], vk, vc));
+            EachVector<K>(chunk, [&](V fi, V& re, V& im) ONDARIUM_INLINE_LAMBDA {
+                V dist = hn::Abs(hn::MulAdd(fi, vk, vc));
                 if constexpr (kSafe)
                     dist = hn::Min(dist, hn::Set(d, 4.0f * kCoordLimit));
-                AddRotated<false>(d, TurnsOf<kSafe>(d, dist, s.phase), ac, ac, as, re[k], im[k]);
-            }
+                AddRotated<false>(d, TurnsOf<kSafe>(d, dist, s.phase), ac, ac, as, re, im);
+            });
         }
     });
 }
@@ -406,7 +426,7 @@ void SegmentBlock(Phasor* out, const Phasor* base, std::size_t n, const SceneStr
     const D d;
     const V sx = hn::Set(d, strip.sx), sy = hn::Set(d, strip.sy);
     const int m = s.interpolation;
-    ForEachChunk(out, base, n, [&](auto kTag, const V* fi, V* re, V* im) ONDARIUM_INLINE_LAMBDA {
+    ForEachChunk(out, base, n, [&](auto kTag, Chunk& chunk) ONDARIUM_INLINE_LAMBDA {
         constexpr std::size_t K = decltype(kTag)::value;
         const V vdx = hn::Set(d, s.dx), vdy = hn::Set(d, s.dy);
         const V zero = hn::Zero(d);
@@ -414,9 +434,9 @@ void SegmentBlock(Phasor* out, const Phasor* base, std::size_t n, const SceneStr
         // At the interpolation point itself the direction is taken as the x
         // axis (where atan2(0, 0) points), which gives L·|sin θ| = |dx|.
         const V atPoint = hn::Set(d, std::fabs(s.dx));
-        for (std::size_t k = 0; k < K; ++k) {
-            V x = hn::MulAdd(fi[k], sx, hn::Set(d, g.ox[0]));
-            V y = hn::MulAdd(fi[k], sy, hn::Set(d, g.oy[0]));
+        EachVector<K>(chunk, [&](V fi, V& re, V& im) ONDARIUM_INLINE_LAMBDA {
+            V x = hn::MulAdd(fi, sx, hn::Set(d, g.ox[0]));
+            V y = hn::MulAdd(fi, sy, hn::Set(d, g.oy[0]));
             if constexpr (kSafe) {
                 x = ClampCoord(d, x);
                 y = ClampCoord(d, y);
@@ -446,8 +466,8 @@ void SegmentBlock(Phasor* out, const Phasor* base, std::size_t n, const SceneStr
             // The phase is that of a point source at the midpoint.
             const V rm = Length(hn::Sub(x, hn::Set(d, s.dx * 0.5f)), hn::Sub(y, hn::Set(d, s.dy * 0.5f)));
             AddRotated<true>(d, TurnsOf<kSafe>(d, rm, s.phase), directivity, hn::Set(d, s.phase.ampCos),
-                             hn::Set(d, s.phase.ampSin), re[k], im[k]);
-        }
+                             hn::Set(d, s.phase.ampSin), re, im);
+        });
     });
 }
 
