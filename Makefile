@@ -6,7 +6,7 @@ ARGS       ?=
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev \
             libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core libgtest-dev \
-            libbenchmark-dev libhwy-dev libsleef-dev libtbb-dev
+            libbenchmark-dev libhwy-dev libsleef-dev libtbb-dev libspng-dev
 
 XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -3,6 +3,7 @@
 // (no partial file is left), 2 for bad arguments or a scene that does not load.
 
 #include "cli/CliShell.h"
+#include "cli/PngEncoder.h"
 #include "cli/RenderOptions.h"
 #include "engine/CFieldView2D.h"
 #include "engine/NpyWriter.h"
@@ -10,8 +11,6 @@
 #include "platform/FileIO.h"
 #include "platform/ViewWindow.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 
 #include <cstdio>
@@ -23,9 +22,6 @@
 namespace ond {
 namespace {
 
-// zlib level 1.
-constexpr int kPngQuality = 85;
-
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     std::string error;
@@ -33,22 +29,6 @@ bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
         return true;
     std::fprintf(stderr, "%s\n", error.empty() ? path.c_str() : error.c_str());
     return false;
-}
-
-std::vector<std::uint8_t> EncodePng(const QImage& image)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    // 16-bit pictures are stored as they look, in 8 bits per channel.
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    // Deflate at zlib's fastest level (Qt's PNG quality q maps to level
-    // (100 − q)·9/91): the default level spent most of a render in zlib for
-    // a file a quarter smaller.
-    if (!rgb.save(&buffer, "PNG", kPngQuality))
-        return {};
-    return {reinterpret_cast<const std::uint8_t*>(data.constData()),
-            reinterpret_cast<const std::uint8_t*>(data.constData()) + data.size()};
 }
 
 int Run(const RenderOptions& options)
@@ -98,7 +78,7 @@ int Run(const RenderOptions& options)
         }
 
         if (!options.png.empty()) {
-            const std::vector<std::uint8_t> png = EncodePng(picture);
+            const std::vector<std::uint8_t> png = PngEncoder::Encode(picture);
             if (png.empty()) {
                 std::fprintf(stderr, "Das Bild konnte nicht erzeugt werden.\n");
                 ok = false;
