@@ -349,7 +349,6 @@ bool CAnimationView::RecomputeMoving()
     }
     if (Interrupted()) {
         // The static sum is intact; the next attempt only redoes this part.
-        totalIsStatic = false;
         movingChanged = true;
         return false;
     }
@@ -359,7 +358,6 @@ bool CAnimationView::RecomputeMoving()
 
 bool CAnimationView::SumStrips(const Beobachter& obs, std::size_t n)
 {
-    (void)n;
     std::vector<std::unique_ptr<Erreger>> exciters = doc.CloneExciters();
     {
         // Exciters announced from now on stay pending for the next attempt.
