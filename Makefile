@@ -6,7 +6,7 @@ ARGS       ?=
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev \
             libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core libgtest-dev \
-            libbenchmark-dev libhwy-dev libsleef-dev \
+            libbenchmark-dev libhwy-dev libsleef-dev libtbb-dev libspng-dev \
             qt6-translations-l10n
 PACKAGES += libgif-dev
 

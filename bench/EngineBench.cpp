@@ -5,9 +5,14 @@
 
 #include "engine/CFieldView2D.h"
 #include "engine/DisplayKernels.h"
+#include "engine/PolarConversion.h"
 #include "engine/SineTable.h"
 #include "model/COndariumDoc.h"
+#include "model/ErregerNEck.h"
 #include "model/ErregerPunkt.h"
+#include "model/Konfiguration.h"
+#include "model/Beobachter.h"
+#include "platform/AutoResetEvent.h"
 #include "platform/ViewWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -171,40 +176,102 @@ BENCHMARK(BM_Polar<false>)->Name("Polar/scalar")->Unit(benchmark::kMillisecond);
 // A window that drops published frames, so only the view's own work counts.
 class NullWindow : public ViewWindow {
 public:
-    ClientRect GetClientRect() const override { return {0, 0, int(kWidth), int(kHeight)}; }
+    NullWindow(int w = int(kWidth), int h = int(kHeight)) : width(w), height(h) {}
+    ClientRect GetClientRect() const override { return {0, 0, width, height}; }
     void PublishFrame(const QImage&) override {}
+    int width, height;
 };
 
-struct SixteenPointScene {
-    SixteenPointScene() : view(doc, window, CFieldView2D::Kind::Main)
+// A full-HD main view (or another size) with `points` point exciters spread
+// over it, or one n-gon of `corners` members.
+struct PointScene {
+    explicit PointScene(int points = 16, int corners = 0, int w = int(kWidth), int h = int(kHeight))
+        : window(w, h), view(doc, window, CFieldView2D::Kind::Main)
     {
-        for (int k = 0; k < 16; ++k) {
-            const float x = 4.0f + 30.0f * static_cast<float>(k % 4) / 3.0f;
-            const float y = 2.0f + 17.0f * static_cast<float>(k / 4) / 3.0f;
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(points))));
+        const float sceneW = static_cast<float>(w) / CFieldView2D::kInitialPixelsPerUnit;
+        const float sceneH = static_cast<float>(h) / CFieldView2D::kInitialPixelsPerUnit;
+        for (int k = 0; k < points; ++k) {
+            const float x = sceneW * (0.1f + 0.8f * static_cast<float>(k % side) / static_cast<float>(side));
+            const float y = sceneH * (0.1f + 0.8f * static_cast<float>(k / side) / static_cast<float>(side));
             doc.AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.1f * k, ScenePoint{x, y}));
         }
-        view.OnResize(int(kWidth), int(kHeight));
+        if (corners > 0)
+            doc.AddExciter(std::make_unique<ErregerNEck>(0, 1.0f, 0.0f, ScenePoint{sceneW / 2, sceneH / 2},
+                                                         ScenePoint{sceneW / 2 + 3.0f, sceneH / 2}, corners));
+        view.OnResize(w, h);
         view.OnDraw();
+        // The main view makes its observer when it first looks at the scene.
+        view.IsUpToDate();
     }
     COndariumDoc doc;
     NullWindow window;
     CFieldView2D view;
 };
 
-void BM_Recompute16Points(benchmark::State& state)
+// A full recomputation, wall time (the pool's threads work for it), next to
+// the same scene's exciter-by-exciter sum on this thread alone in the same
+// run ("x_one_by_one"; each the fastest of its runs).
+void BM_Recompute(benchmark::State& state, int points, int corners, int w, int h)
 {
-    SixteenPointScene scene;
+    PointScene scene(points, corners, w, h);
+    double best = 1e30;
     for (auto _ : state) {
-        std::lock_guard lock(scene.view.DrawLock());
-        benchmark::DoNotOptimize(scene.view.Recompute());
+        // Adding the exciters interrupted the first attempt; only complete
+        // ones count.
+        scene.doc.InterruptEvent().Reset();
+        const auto t0 = std::chrono::steady_clock::now();
+        bool complete;
+        {
+            std::lock_guard lock(scene.view.DrawLock());
+            complete = scene.view.Recompute();
+        }
+        if (complete)
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["best_ms"] = 1e3 * best;
+    if (corners == 0 && points <= 16) {
+        const Konfiguration& config = scene.view.GetComputedConfig();
+        std::vector<Phasor> field(static_cast<std::size_t>(config.GetSampleCount()));
+        AutoResetEvent quiet;
+        const auto exciters = scene.doc.CloneExciters();
+        const double single = MinSeconds(
+            [&] {
+                std::fill(field.begin(), field.end(), Phasor{});
+                for (const auto& e : exciters)
+                    scene.view.GetObserver()->AccumulateField(*e, field.data(), config, quiet);
+            },
+            2);
+        state.counters["x_one_by_one"] = single / best;
+    }
+}
+BENCHMARK_CAPTURE(BM_Recompute, 16points, 16, 0, int(kWidth), int(kHeight))
+    ->Name("Recompute/16points")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_Recompute, 200points, 200, 0, int(kWidth), int(kHeight))
+    ->Name("Recompute/200points")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_Recompute, ngon100_4k, 0, 100, 3840, 2160)
+    ->Name("Recompute/ngon100_3840x2160")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The banded polar conversion (both cores) next to the double-precision
+// reference on this thread.
+void BM_PolarBanded(benchmark::State& state)
+{
+    const auto& z = Field();
+    std::vector<DisplaySample> out(kPixels);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PolarConversion::Run(z.data(), out.data(), kPixels, 127.0f));
+        benchmark::ClobberMemory();
     }
     SetPerPixel(state);
+    SetRatio(
+        state, [&] { PolarConversion::Run(z.data(), out.data(), kPixels, 127.0f); },
+        [&] { PolarTwoPassReference(z.data(), out.data(), kPixels, 127.0f); });
 }
-BENCHMARK(BM_Recompute16Points)->Name("Recompute/16points")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolarBanded)->Name("Polar/banded")->Unit(benchmark::kMillisecond);
 
 void BM_StateFrame(benchmark::State& state)
 {
-    SixteenPointScene scene;
+    PointScene scene;
     scene.view.OnUpdate(nullptr, HintRedraw, nullptr);
     float t = 0.0f;
     for (auto _ : state) {

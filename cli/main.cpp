@@ -5,6 +5,7 @@
 
 #include "cli/CliShell.h"
 #include "cli/InterruptHandlers.h"
+#include "cli/PngEncoder.h"
 #include "cli/RenderOptions.h"
 #include "engine/CFieldView2D.h"
 #include "engine/NpyWriter.h"
@@ -15,8 +16,6 @@
 #include "platform/Language.h"
 #include "platform/ViewWindow.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 
@@ -42,35 +41,7 @@ bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
     return false;
 }
 
-std::vector<std::uint8_t> EncodePng(const QImage& image)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    // 16-bit pictures are stored as they look, in 8 bits per channel.
-    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    if (!rgb.save(&buffer, "PNG"))
-        return {};
-    return {reinterpret_cast<const std::uint8_t*>(data.constData()),
-            reinterpret_cast<const std::uint8_t*>(data.constData()) + data.size()};
-}
-
-// A picture written over the scene file would destroy it; saving the scene
-// onto itself is fine.
-bool CheckOutputsSpareTheScene(const RenderOptions& options)
-{
-    if (options.scene.empty())
-        return true;
-    for (const auto& [name, path] : {std::pair{"-o", &options.png}, std::pair{"--phasors", &options.phasors},
-                                  std::pair{"--gif", &options.gif}})
-        if (!path->empty() && *path != RenderOptions::kStandardOutput &&
-            (*path == options.scene || IsSameFile(*path, options.scene))) {
-            std::fprintf(stderr, "%s %s würde die Szene überschreiben.\n", name, path->c_str());
-            return false;
-        }
-    return true;
-}
-
+#include <QCoreApplication>
 int Run(const RenderOptions& options)
 {
     // Installed before the document exists and removed after it is gone, so
@@ -118,7 +89,7 @@ int Run(const RenderOptions& options)
         }
 
         if (!options.png.empty()) {
-            const std::vector<std::uint8_t> png = EncodePng(picture);
+            const std::vector<std::uint8_t> png = PngEncoder::Encode(picture);
             if (png.empty()) {
                 std::fprintf(stderr, "Das Bild konnte nicht erzeugt werden.\n");
                 ok = false;

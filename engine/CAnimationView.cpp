@@ -2,11 +2,14 @@
 
 #include "engine/DisplayKernels.h"
 #include "engine/DrawContext.h"
+#include "engine/PolarConversion.h"
 #include "model/Beobachter.h"
 #include "model/COndariumDoc.h"
 #include "model/Erreger.h"
 #include "model/Konfiguration.h"
 #include "model/Shell.h"
+#include "model/WaveSources.h"
+#include "platform/ParallelRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,15 +267,20 @@ bool CAnimationView::Interrupted()
     return true;
 }
 
-void CAnimationView::ReplaceBuffers(std::size_t count)
+void CAnimationView::ReplaceBuffers(std::size_t count, std::size_t computed)
 {
-    // Freed before the new ones are made, so a resize never holds both.
-    displaySamples = {};
-    staticField = {};
-    totalField = {};
-    displaySamples.resize(count);
-    staticField.resize(count);
-    totalField.resize(count);
+    // Buffers of the same size are kept; their samples are all overwritten.
+    displaySamples.Resize(count);
+    staticField.Resize(count);
+    totalField.Resize(count);
+    totalIsStatic = false;
+    // Samples beyond the computed ones (a window larger than the observer's
+    // sample count) are never written by the computation.
+    if (computed < count) {
+        std::fill(displaySamples.begin() + computed, displaySamples.end(), DisplaySample{});
+        std::fill(staticField.begin() + computed, staticField.end(), Phasor{});
+        std::fill(totalField.begin() + computed, totalField.end(), Phasor{});
+    }
 }
 
 bool CAnimationView::CanRecomputeMovingOnly() const
@@ -289,11 +297,60 @@ bool CAnimationView::CanRecomputeMovingOnly() const
            displaySamples.size() >= n;
 }
 
+namespace {
+
+// The strips of one computation: out = base + the sources' waves, strip by
+// strip on the worker pool, stopping on the document's interrupt. Progress
+// goes from `done` to `done + strips` of `total` steps.
+class StripJob : public RowJob {
+public:
+    struct Pass {
+        const WaveSources* sources;
+        Phasor* out;
+        const Phasor* base;
+    };
+
+    StripJob(const Beobachter& obs, const Konfiguration& config, const AutoResetEvent& interrupt, double done,
+             double total)
+        : obs_(obs), config_(config), interrupt_(interrupt), done_(done), total_(total)
+    {
+    }
+
+    void AddPass(const WaveSources& sources, Phasor* out, const Phasor* base) { passes_[count_++] = {&sources, out, base}; }
+
+    void Row(std::int32_t row) override
+    {
+        for (int i = 0; i < count_; ++i)
+            obs_.SumFieldStrip(*passes_[i].sources, row, passes_[i].out, passes_[i].base, config_);
+    }
+    bool Stop() override { return interrupt_.IsSet(); }
+    void Progress(std::int32_t rowsDone) override
+    {
+        const int percent = static_cast<int>(std::clamp((done_ + rowsDone) / total_, 0.0, 1.0) * 100.0);
+        if (percent != lastPercent_) {
+            lastPercent_ = percent;
+            GetShell().ShowProgress(percent);
+        }
+    }
+
+private:
+    const Beobachter& obs_;
+    const Konfiguration& config_;
+    const AutoResetEvent& interrupt_;
+    Pass passes_[2]{};
+    int count_ = 0;
+    double done_;
+    double total_;
+    int lastPercent_ = -1;
+};
+
+} // namespace
+
 bool CAnimationView::RecomputeMoving()
 {
     // Only the exciters being placed or dragged changed: the static sum of the
     // last complete recomputation still holds, so a drag frame costs one pass
-    // per moving exciter instead of one per exciter of the scene.
+    // over the moving exciters instead of one over all exciters of the scene.
     movingChanged = false;
     totalMovingVersion = kNoMovingVersion;
     std::uint64_t movingVersion = kNoMovingVersion;
@@ -302,28 +359,113 @@ bool CAnimationView::RecomputeMoving()
     if (obs == nullptr)
         return false;
     const std::size_t n = static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0));
-    std::copy_n(staticField.begin(), n, totalField.begin());
     redrawNeeded = true;
     OnFieldStep(FieldStep::MovingPass);
     AutoResetEvent& interrupt = doc.InterruptEvent();
-    for (const auto& clone : movingClones) {
-        if (Interrupted()) {
-            // The static sum is intact; the next attempt only redoes this part.
-            movingChanged = true;
-            return false;
+    if (obs->SumsFieldStrips()) {
+        WaveSources moving;
+        for (const auto& clone : movingClones) {
+            Beobachter::CollectSources(*clone, *computedConfig, moving);
+            OnExciterAdded(*clone, *computedConfig, true);
         }
-        obs->AccumulateField(*clone, totalField.data(), *computedConfig, interrupt);
-        OnExciterAdded(*clone, *computedConfig, true);
+        totalIsStatic = moving.Empty();
+        if (!moving.Empty()) {
+            // total = static + moving, strip by strip: no copy of the static sum.
+            StripJob job(*obs, *computedConfig, interrupt, 0.0, 1.0);
+            job.AddPass(moving, totalField.data(), staticField.data());
+            ParallelRows::Run(obs->FieldStrips(*computedConfig), job);
+        }
+    } else {
+        totalIsStatic = false;
+        std::copy_n(staticField.begin(), n, totalField.begin());
+        for (const auto& clone : movingClones) {
+            if (interrupt.IsSet())
+                break;
+            obs->AccumulateField(*clone, totalField.data(), *computedConfig, interrupt);
+            OnExciterAdded(*clone, *computedConfig, true);
+        }
     }
     if (Interrupted()) {
+        // The static sum is intact; the next attempt only redoes this part.
         movingChanged = true;
         return false;
     }
-    std::ptrdiff_t last = -1;
-    const float s = FindPolarScale(totalField.data(), n, colourScale, &last);
-    ConvertToPolar(totalField.data(), displaySamples.data(), n, colourScale, s);
+    PolarConversion::Run(Total().data(), displaySamples.data(), n, colourScale);
     totalMovingVersion = movingVersion;
     return true;
+}
+
+bool CAnimationView::SumStrips(const Beobachter& obs, std::size_t n,
+                               const std::vector<std::unique_ptr<Erreger>>& exciters)
+{
+    WaveSources fixed, moving;
+    for (const auto& e : exciters) {
+        Beobachter::CollectSources(*e, *targetConfig, fixed);
+        OnExciterAdded(*e, *targetConfig, false);
+    }
+    for (const auto& clone : movingClones) {
+        Beobachter::CollectSources(*clone, *targetConfig, moving);
+        OnExciterAdded(*clone, *targetConfig, true);
+    }
+
+    const std::int32_t strips = obs.FieldStrips(*targetConfig);
+    StripJob job(obs, *targetConfig, doc.InterruptEvent(), 0.0, static_cast<double>(strips) + 2.0);
+    // The static sum is written, never added to: the buffers need no zeroing.
+    job.AddPass(fixed, staticField.data(), nullptr);
+    if (!moving.Empty())
+        job.AddPass(moving, totalField.data(), staticField.data());
+    totalIsStatic = moving.Empty();
+    redrawNeeded = true;
+    if (!ParallelRows::Run(strips, job))
+        return false;
+    ToPolarProgress(n, static_cast<double>(strips), static_cast<double>(strips) + 2.0);
+    return true;
+}
+
+bool CAnimationView::SumExciterByExciter(const Beobachter& obs, std::size_t n,
+                                         const std::vector<std::unique_ptr<Erreger>>& exciters)
+{
+    std::fill_n(staticField.begin(), n, Phasor{});
+    const double total = static_cast<double>(exciters.size() + movingClones.size() + 2);
+    double done = 0.0;
+    AutoResetEvent& interrupt = doc.InterruptEvent();
+
+    for (const auto& exciter : exciters) {
+        if (interrupt.IsSet())
+            return false;
+        obs.AccumulateField(*exciter, staticField.data(), *targetConfig, interrupt);
+        OnExciterAdded(*exciter, *targetConfig, false);
+        done += 1.0;
+        ReportProgress(done / total);
+    }
+
+    std::copy_n(staticField.begin(), n, totalField.begin());
+    totalIsStatic = false;
+    redrawNeeded = true;
+
+    for (const auto& clone : movingClones) {
+        if (interrupt.IsSet())
+            return false;
+        obs.AccumulateField(*clone, totalField.data(), *targetConfig, interrupt);
+        OnExciterAdded(*clone, *targetConfig, true);
+        done += 1.0;
+        ReportProgress(done / total);
+    }
+    // An observer that stopped inside the last exciter left the sums partial.
+    if (interrupt.IsSet())
+        return false;
+    ToPolarProgress(n, done, total);
+    return true;
+}
+
+void CAnimationView::ToPolarProgress(std::size_t n, double done, double total)
+{
+    // Normalise with the running maximum: the scale is found in one pass and
+    // every sample converted with the final scale, which is what a second pass
+    // over the samples up to the last new maximum would leave.
+    ReportProgress((done + 1.0) / total);
+    PolarConversion::Run(Total().data(), displaySamples.data(), n, colourScale);
+    ReportProgress((done + 2.0) / total);
 }
 
 bool CAnimationView::Recompute()
@@ -340,10 +482,10 @@ bool CAnimationView::Recompute()
             nothingPending = pendingExciters.empty();
         }
         if (nothingPending && computedConfig->invalid == 0 && totalMovingVersion == doc.GetDroppedMovingVersion()) {
-            const std::size_t n =
-                std::min({static_cast<std::size_t>(std::max(computedConfig->GetSampleCount(), 0)), staticField.size(),
-                          totalField.size()});
-            std::copy_n(totalField.begin(), n, staticField.begin());
+            if (!totalIsStatic) {
+                staticField.swap(totalField);
+                totalIsStatic = true;
+            }
             OnFieldStep(FieldStep::MovingCommitted);
             return true;
         }
@@ -378,65 +520,33 @@ bool CAnimationView::Recompute()
     const ClientRect r = window.GetClientRect();
     targetConfig->SetClientSize(r.left, r.top, r.right, r.bottom);
 
-    // A new back buffer of the client size at the display's depth.
+    // A back buffer of the client size at the display's depth (the last one
+    // when it still fits).
     const int depth = window.GetDisplayDepth();
     targetConfig->bitsPerPixel = static_cast<std::uint32_t>(depth);
     const int w = std::max(targetConfig->width, 0);
     const int h = std::max(targetConfig->height, 0);
-    backBuffer = QImage();
-    if (w > 0 && h > 0)
-        backBuffer = QImage(w, h, IsSixteenBit(depth) ? QImage::Format_RGB16 : QImage::Format_RGB32);
+    const QImage::Format format = IsSixteenBit(depth) ? QImage::Format_RGB16 : QImage::Format_RGB32;
+    if (w <= 0 || h <= 0)
+        backBuffer = QImage();
+    else if (backBuffer.width() != w || backBuffer.height() != h || backBuffer.format() != format)
+        backBuffer = QImage(w, h, format);
 
     const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     const std::size_t n = static_cast<std::size_t>(std::max(targetConfig->GetSampleCount(), 0));
-    ReplaceBuffers(std::max(pixels, n));
+    ReplaceBuffers(std::max(pixels, n), n);
     // Depths other than 16 are drawn with 32-bit pixels and their scale.
     colourScale = IsSixteenBit(depth) ? kColourScale16 : kColourScale32;
 
-    const std::size_t queued = sceneExciters.size();
     const Beobachter* obs = GetObserver();
     if (obs == nullptr)
         return false;
-
     OnFieldStep(FieldStep::FullPass);
-    const double total = static_cast<double>(queued + movingClones.size() + 2);
-    double done = 0.0;
-    AutoResetEvent& interrupt = doc.InterruptEvent();
-
-    for (const auto& exciter : sceneExciters) {
-        if (Interrupted())
-            return false;
-        obs->AccumulateField(*exciter, staticField.data(), *targetConfig, interrupt);
-        OnExciterAdded(*exciter, *targetConfig, false);
-        done += 1.0;
-        ReportProgress(done / total);
-    }
-
-    totalField = staticField;
-    redrawNeeded = true;
-
-    for (const auto& clone : movingClones) {
-        if (Interrupted())
-            return false;
-        obs->AccumulateField(*clone, totalField.data(), *targetConfig, interrupt);
-        OnExciterAdded(*clone, *targetConfig, true);
-        done += 1.0;
-        ReportProgress(done / total);
-    }
-    // An observer that stopped inside the last exciter left the sums partial.
-    if (Interrupted())
+    const bool complete =
+        obs->SumsFieldStrips() ? SumStrips(*obs, n, sceneExciters) : SumExciterByExciter(*obs, n, sceneExciters);
+    // An interrupt ends the attempt, whoever saw it first.
+    if (Interrupted() || !complete)
         return false;
-
-    // Normalise with the running maximum: the scale is found in one pass and
-    // every sample converted with the final scale, which is what a second pass
-    // over the samples up to the last new maximum would leave.
-    std::ptrdiff_t last = -1;
-    const float s = FindPolarScale(totalField.data(), n, colourScale, &last);
-    done += 1.0;
-    ReportProgress(done / total);
-    ConvertToPolar(totalField.data(), displaySamples.data(), n, colourScale, s);
-    ReportProgress((done + 1.0) / total);
-
     computedConfig->CopyFrom(*targetConfig);
     totalMovingVersion = movingVersion;
     return true;

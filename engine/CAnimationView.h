@@ -21,11 +21,18 @@
 // version); otherwise the field is computed again.
 //
 // Interrupts. Every change that invalidates a running recomputation sets the
-// document's interruptEvent. The observers only look at it (IsSet); Recompute
-// looks before and after every exciter and, when it finds it set, resets it
-// and returns with computedConfig still invalid, so the frame recomputes with
-// the settings of that moment. An interrupt therefore always ends the
-// recomputation that is running, whoever saw it first.
+// document's interruptEvent. The observers and the worker pool only look at it
+// (IsSet): the summing threads before every row, so each stops within one
+// row; observers that go exciter by exciter after every row of an exciter.
+// Recompute, when it finds it set, resets it and returns with computedConfig
+// still invalid, so the frame recomputes with the settings of that moment. An
+// interrupt therefore always ends the recomputation that is running, whoever
+// saw it first.
+//
+// Threads of the pool. A recomputation sums the rows (strips) of the
+// observer in bands over the worker pool (ParallelRows); the thread that runs
+// the frame takes part and alone reports progress. The pool never runs a
+// frame.
 //
 // Lifetime. The creator attaches the view to its document after construction
 // (AttachToDocument) and destroys the view before the document. OnDestroy
@@ -33,9 +40,12 @@
 // view, waits for a frame in progress, and hands the observer to the
 // document's RemoveObject.
 //
-// Memory. A full recomputation replaces the buffers: staticField, totalField
-// and displaySamples (8 bytes per sample each) and the back buffer (4 or 2
-// bytes per pixel), which the 2D views also use as their pixel buffer. Frames
+// Memory. A full recomputation sizes the buffers staticField, totalField and
+// displaySamples (8 bytes per sample each) and the back buffer (4 or 2 bytes
+// per pixel), which the 2D views also use as their pixel buffer. Buffers of
+// the right size are kept and overwritten (never zeroed); others are freed
+// before new ones are made. While no exciter moves, the total field is the
+// static one (totalField is not filled); a finished drag swaps the two. Frames
 // allocate nothing, provided the window copies the published pixels into an
 // image of its own: a window that kept a shared QImage would make the next
 // frame's write detach (copy) the back buffer.
@@ -50,6 +60,7 @@
 
 #include <QImage>
 
+#include "engine/FieldBuffer.h"
 #include "engine/SineTable.h"
 #include "model/Types.h"
 #include "platform/Document.h"
@@ -119,7 +130,7 @@ public:
     const Konfiguration& GetTargetConfig() const { return *targetConfig; }
     const Konfiguration& GetComputedConfig() const { return *computedConfig; }
     std::span<const Phasor> GetStaticField() const { return staticField; }
-    std::span<const Phasor> GetTotalField() const { return totalField; }
+    std::span<const Phasor> GetTotalField() const { return Total(); }
     std::span<const DisplaySample> GetDisplaySamples() const { return displaySamples; }
     const QImage& GetBackBuffer() const { return backBuffer; }
     float GetColourScale() const { return colourScale; }
@@ -161,9 +172,12 @@ protected:
     std::unique_ptr<Konfiguration> computedConfig;
     std::atomic<Beobachter*> observer{nullptr};
 
-    std::vector<DisplaySample> displaySamples;
-    std::vector<Phasor> staticField;
-    std::vector<Phasor> totalField;
+    FieldBuffer<DisplaySample> displaySamples;
+    FieldBuffer<Phasor> staticField;
+    FieldBuffer<Phasor> totalField;
+    // No exciter moves: the total field is the static one, and totalField's
+    // contents mean nothing.
+    bool totalIsStatic = false;
 
     std::deque<std::unique_ptr<Erreger>> pendingExciters; // guarded by pendingLock
     mutable std::mutex pendingLock;
@@ -183,7 +197,16 @@ protected:
 
 private:
     void DrawMode(DrawContext& context, unsigned mode);
-    void ReplaceBuffers(std::size_t count);
+    void ReplaceBuffers(std::size_t count, std::size_t computed);
+    const FieldBuffer<Phasor>& Total() const { return totalIsStatic ? staticField : totalField; }
+    // Full recomputation through the observer's strips: all sources at once,
+    // the strips in bands over the worker pool. False when interrupted.
+    bool SumStrips(const Beobachter& obs, std::size_t n, const std::vector<std::unique_ptr<Erreger>>& exciters);
+    // The same, exciter by exciter, for observers that do not sum strips.
+    bool SumExciterByExciter(const Beobachter& obs, std::size_t n,
+                             const std::vector<std::unique_ptr<Erreger>>& exciters);
+    // The total field in polar form, with the progress of its two steps.
+    void ToPolarProgress(std::size_t n, double done, double total);
     // True (and the event consumed) when the running recomputation must stop.
     bool Interrupted();
     // Only the moving exciters changed since the last complete recomputation.

@@ -53,10 +53,16 @@ void ConvertSamples16Scalar(unsigned mode, const DisplaySample* in, std::uint16_
 // when s never changed). Non-finite phasors count as zero.
 float FindPolarScale(const Phasor* z, std::size_t n, float colourScale, std::ptrdiff_t* last);
 float FindPolarScaleScalar(const Phasor* z, std::size_t n, float colourScale, std::ptrdiff_t* last);
+// The same normalisation continued from the scale s (*last relative to z).
+float ContinuePolarScale(const Phasor* z, std::size_t n, float colourScale, float s, std::ptrdiff_t* last);
+// The largest re² + im² of z[0..n) in float; infinite when any is NaN. An
+// upper bound that tells which parts of a field can change the scale.
+float MaxSquaredModulus(const Phasor* z, std::size_t n);
 
 // Converts z[0..n) with the fixed scale s: phase index in 1024ths of a turn,
-// magnitude = modulus · colourScale · s (computed in double). Non-finite
-// phasors give phase index 0 and magnitude 0.
+// magnitude = modulus · colourScale · s. Non-finite phasors give phase index
+// 0 and magnitude 0. The scalar form computes in double; the vector form in
+// float, within one phase index and a relative 1e-6 of the magnitude.
 void ConvertToPolar(const Phasor* z, DisplaySample* out, std::size_t n, float colourScale, float s);
 void ConvertToPolarScalar(const Phasor* z, DisplaySample* out, std::size_t n, float colourScale, float s);
 

@@ -10,6 +10,9 @@
 #include "hwy/highway.h"
 #include "hwy/contrib/math/math-inl.h"
 
+#include <algorithm>
+#include <cmath>
+
 HWY_BEFORE_NAMESPACE();
 namespace ond {
 namespace HWY_NAMESPACE {
@@ -147,77 +150,44 @@ void ConvertSamples16Simd(unsigned mode, const DisplaySample* in, std::uint16_t*
 
 #if HWY_TARGET == HWY_SCALAR
 // One lane cannot be split into double halves; the reference is the kernel.
-float FindPolarScaleSimd(const Phasor* z, std::size_t n, float colourScale, std::ptrdiff_t* last)
+float ContinuePolarScaleSimd(const Phasor* z, std::size_t n, float colourScale, float s, std::ptrdiff_t* last)
 {
-    return FindPolarScaleScalar(z, n, colourScale, last);
-}
-void ConvertToPolarSimd(const Phasor* z, DisplaySample* out, std::size_t n, float colourScale, float s)
-{
-    ConvertToPolarScalar(z, out, n, colourScale, s);
+    std::ptrdiff_t lastChange = -1;
+    for (std::size_t k = 0; k < n; ++k)
+        if (UpdatePolarScale(z[k], colourScale, s))
+            lastChange = static_cast<std::ptrdiff_t>(k);
+    if (last)
+        *last = lastChange;
+    return s;
 }
 #else
-
-using DD = hn::Repartition<double, DF>;
-using VD = hn::Vec<DD>;
-using DH = hn::Half<DF>;
-
-// atan2 with the C library's conventions for signed zeros, built on the
-// first-octant arctangent: the ratio of the smaller to the larger magnitude
-// stays in [0, 1], where the polynomial is most accurate.
-HWY_INLINE VD Atan2(VD y, VD x)
-{
-    const DD dd;
-    const hn::RebindToSigned<DD> di64;
-    const VD ax = hn::Abs(x);
-    const VD ay = hn::Abs(y);
-    const auto swap = hn::Gt(ay, ax);
-    const VD num = hn::IfThenElse(swap, ax, ay);
-    const VD den = hn::IfThenElse(swap, ay, ax);
-    const VD ratio = hn::IfThenZeroElse(hn::Eq(den, hn::Zero(dd)), hn::Div(num, den));
-    VD a = hn::Atan(dd, ratio);
-    a = hn::IfThenElse(swap, hn::Sub(hn::Set(dd, 1.5707963267948966), a), a);
-    // The sign bit, not a comparison, so that −0 counts as negative.
-    const auto xNegative =
-        hn::RebindMask(dd, hn::Ne(hn::BitCast(di64, hn::And(x, hn::SignBit(dd))), hn::Zero(di64)));
-    a = hn::IfThenElse(xNegative, hn::Sub(hn::Set(dd, 3.141592653589793), a), a);
-    return hn::CopySignToAbs(a, y);
-}
-
-HWY_INLINE VD Modulus(VD re, VD im) { return hn::Sqrt(hn::Add(hn::Mul(re, re), hn::Mul(im, im))); }
-
-float FindPolarScaleSimd(const Phasor* z, std::size_t n, float colourScale, std::ptrdiff_t* last)
+float ContinuePolarScaleSimd(const Phasor* z, std::size_t n, float colourScale, float s, std::ptrdiff_t* last)
 {
     const DF df;
-    const DD dd;
-    const DH dh;
     const std::size_t lanes = hn::Lanes(df);
     // A cast, not &z->re: an empty buffer comes as a null pointer.
     const float* src = reinterpret_cast<const float*>(z);
-    const VD scale = hn::Set(dd, static_cast<double>(colourScale));
-    float s = kInitialPolarScale;
     std::ptrdiff_t lastChange = -1;
+    // s changes only where modulus · s exceeds 1. The test in float is
+    // widened by a margin far beyond its rounding, so a vector it passes
+    // holds no such sample (the common case); the others take the exact
+    // scalar step. Non-finite samples (inf, or NaN compared false) go there
+    // too, and it ignores them.
+    auto limitOf = [&](float scale) {
+        const double bound = 1.0 / (static_cast<double>(scale) * static_cast<double>(scale)) * (1.0 - 1e-5);
+        return hn::Set(df, static_cast<float>(std::min(bound, 3e38)));
+    };
+    VF limit = limitOf(s);
     std::size_t k = 0;
     for (; k + lanes <= n; k += lanes) {
         VF re, im;
         hn::LoadInterleaved2(df, src + 2 * k, re, im);
-        // s is constant until a sample exceeds the scale, so a vector in which
-        // no sample does needs no sequential look (the common case).
-        const VD sv = hn::Set(dd, static_cast<double>(s));
-        const VD mLo = hn::Mul(hn::Mul(Modulus(hn::PromoteTo(dd, hn::LowerHalf(dh, re)),
-                                               hn::PromoteTo(dd, hn::LowerHalf(dh, im))),
-                                       scale),
-                               sv);
-        const VD mHi = hn::Mul(hn::Mul(Modulus(hn::PromoteTo(dd, hn::UpperHalf(dh, re)),
-                                               hn::PromoteTo(dd, hn::UpperHalf(dh, im))),
-                                       scale),
-                               sv);
-        // Non-finite samples (inf, or NaN compared false) are sorted out by
-        // the scalar step, which ignores them.
-        const auto over = hn::Or(hn::Not(hn::Le(mLo, scale)), hn::Not(hn::Le(mHi, scale)));
-        if (!hn::AllFalse(dd, over)) {
+        const VF m2 = hn::MulAdd(re, re, hn::Mul(im, im));
+        if (!hn::AllTrue(df, hn::Lt(m2, limit))) {
             for (std::size_t j = k; j < k + lanes; ++j)
                 if (UpdatePolarScale(z[j], colourScale, s))
                     lastChange = static_cast<std::ptrdiff_t>(j);
+            limit = limitOf(s);
         }
     }
     for (; k < n; ++k)
@@ -227,22 +197,63 @@ float FindPolarScaleSimd(const Phasor* z, std::size_t n, float colourScale, std:
         *last = lastChange;
     return s;
 }
+#endif
 
+float MaxSquaredModulusSimd(const Phasor* z, std::size_t n)
+{
+    const DF df;
+    const std::size_t lanes = hn::Lanes(df);
+    const float* src = reinterpret_cast<const float*>(z);
+    const VF inf = hn::Set(df, HUGE_VALF);
+    VF best = hn::Zero(df);
+    std::size_t k = 0;
+    for (; k + lanes <= n; k += lanes) {
+        VF re, im;
+        hn::LoadInterleaved2(df, src + 2 * k, re, im);
+        const VF m2 = hn::MulAdd(re, re, hn::Mul(im, im));
+        // NaN counts as infinite: the caller then looks at the samples one by one.
+        best = hn::Max(best, hn::IfThenElse(hn::IsNaN(m2), inf, m2));
+    }
+    float result = hn::GetLane(hn::MaxOfLanes(df, best));
+    for (; k < n; ++k) {
+        const float m2 = z[k].re * z[k].re + z[k].im * z[k].im;
+        result = std::isnan(m2) ? HUGE_VALF : std::max(result, m2);
+    }
+    return result;
+}
+
+// atan of x in [0, 1]; within 6e-8 rad.
+HWY_INLINE VF AtanUnit(VF x)
+{
+    const DF df;
+    const VF z = hn::Mul(x, x);
+    VF p = hn::MulAdd(z, hn::Set(df, -4.0554441512e-03f), hn::Set(df, 2.1866269410e-02f));
+    p = hn::MulAdd(p, z, hn::Set(df, -5.5917333812e-02f));
+    p = hn::MulAdd(p, z, hn::Set(df, 9.6425838768e-02f));
+    p = hn::MulAdd(p, z, hn::Set(df, -1.3908790052e-01f));
+    p = hn::MulAdd(p, z, hn::Set(df, 1.9946599007e-01f));
+    p = hn::MulAdd(p, z, hn::Set(df, -3.3329865336e-01f));
+    p = hn::MulAdd(p, z, hn::Set(df, 9.9999934435e-01f));
+    return hn::Mul(x, p);
+}
+
+// Single precision throughout: within one phase index and a relative 1e-6
+// of the magnitude of the double-precision reference. The phase index is
+// built from the octant's own index (the reference's value at the axes, just
+// below 256 and 512) so the axes come out exactly as there. Vectors with a
+// part beyond 1e38 take the reference.
 void ConvertToPolarSimd(const Phasor* z, DisplaySample* out, std::size_t n, float colourScale, float s)
 {
     const DF df;
     const DI di;
-    const DD dd;
-    const DH dh;
-    const hn::Rebind<std::int32_t, DD> di32h;
-    const hn::Rebind<float, DD> dfh;
     const std::size_t lanes = hn::Lanes(df);
-    // A cast, not &z->re: an empty buffer comes as a null pointer.
     const float* src = reinterpret_cast<const float*>(z);
     std::int32_t* dst = reinterpret_cast<std::int32_t*>(out);
-    const VD scale = hn::Set(dd, static_cast<double>(colourScale));
-    const VD sv = hn::Set(dd, static_cast<double>(s));
-    const VD perRadian = hn::Set(dd, static_cast<double>(kPhaseIndexPerRadian));
+    const VF scale = hn::Set(df, static_cast<float>(static_cast<double>(colourScale) * static_cast<double>(s)));
+    const VF perRadian = hn::Set(df, kPhaseIndexPerRadian);
+    const VF quarter = hn::Set(df, static_cast<float>(1.5707963267948966 * static_cast<double>(kPhaseIndexPerRadian)));
+    const VF half = hn::Set(df, static_cast<float>(3.141592653589793 * static_cast<double>(kPhaseIndexPerRadian)));
+    const VF limit = hn::Set(df, 1e38f);
     std::size_t k = 0;
     for (; k + lanes <= n; k += lanes) {
         VF re, im;
@@ -250,27 +261,34 @@ void ConvertToPolarSimd(const Phasor* z, DisplaySample* out, std::size_t n, floa
         const auto finite = hn::And(hn::IsFinite(re), hn::IsFinite(im));
         re = hn::IfThenElseZero(finite, re);
         im = hn::IfThenElseZero(finite, im);
-
-        const VD reLo = hn::PromoteTo(dd, hn::LowerHalf(dh, re));
-        const VD imLo = hn::PromoteTo(dd, hn::LowerHalf(dh, im));
-        const VD reHi = hn::PromoteTo(dd, hn::UpperHalf(dh, re));
-        const VD imHi = hn::PromoteTo(dd, hn::UpperHalf(dh, im));
-
-        const auto magLo = hn::DemoteTo(dfh, hn::Mul(hn::Mul(Modulus(reLo, imLo), scale), sv));
-        const auto magHi = hn::DemoteTo(dfh, hn::Mul(hn::Mul(Modulus(reHi, imHi), scale), sv));
-        const VF magnitude = hn::Combine(df, magHi, magLo);
-
-        // |turns| < 512, so the truncating conversion is always defined.
-        const auto idxLo = hn::DemoteTo(di32h, hn::Mul(Atan2(imLo, reLo), perRadian));
-        const auto idxHi = hn::DemoteTo(di32h, hn::Mul(Atan2(imHi, reHi), perRadian));
-        const VI turns = hn::Combine(di, idxHi, idxLo);
+        const VF ax = hn::Abs(re);
+        const VF ay = hn::Abs(im);
+        const auto swap = hn::Gt(ay, ax);
+        const VF num = hn::IfThenElse(swap, ax, ay);
+        const VF den = hn::IfThenElse(swap, ay, ax);
+        if (!hn::AllTrue(df, hn::Lt(den, limit))) {
+            ConvertToPolarScalar(z + k, out + k, lanes, colourScale, s);
+            continue;
+        }
+        const VF ratio = hn::IfThenZeroElse(hn::Eq(den, hn::Zero(df)), hn::Div(num, den));
+        // The modulus from the larger part and the ratio: no square
+        // overflows or underflows.
+        const VF modulus = hn::Mul(den, hn::Sqrt(hn::MulAdd(ratio, ratio, hn::Set(df, 1.0f))));
+        const VF magnitude = hn::Mul(modulus, scale);
+        const VF a = hn::Mul(AtanUnit(ratio), perRadian);
+        VF idx = hn::IfThenElse(swap, hn::Sub(quarter, a), a);
+        // The sign bit, not a comparison, so that −0 counts as negative.
+        const auto xNegative = hn::RebindMask(
+            df, hn::Ne(hn::BitCast(di, hn::And(re, hn::SignBit(df))), hn::Zero(di)));
+        idx = hn::IfThenElse(xNegative, hn::Sub(half, idx), idx);
+        idx = hn::CopySignToAbs(idx, im);
+        // |idx| < 512, so the truncating conversion is always defined.
+        const VI turns = hn::ConvertTo(di, idx);
         const VI index = hn::And(hn::Add(turns, hn::Set(di, 1024)), hn::Set(di, 1023));
-
         hn::StoreInterleaved2(index, hn::BitCast(di, magnitude), di, dst + 2 * k);
     }
     ConvertToPolarScalar(z + k, out + k, n - k, colourScale, s);
 }
-#endif
 
 } // namespace HWY_NAMESPACE
 } // namespace ond
@@ -281,7 +299,8 @@ namespace ond {
 
 HWY_EXPORT(ConvertSamples32Simd);
 HWY_EXPORT(ConvertSamples16Simd);
-HWY_EXPORT(FindPolarScaleSimd);
+HWY_EXPORT(ContinuePolarScaleSimd);
+HWY_EXPORT(MaxSquaredModulusSimd);
 HWY_EXPORT(ConvertToPolarSimd);
 
 void ConvertSamples32(unsigned mode, const DisplaySample* in, std::uint32_t* out, std::size_t n, int offset,
@@ -298,8 +317,15 @@ void ConvertSamples16(unsigned mode, const DisplaySample* in, std::uint16_t* out
 
 float FindPolarScale(const Phasor* z, std::size_t n, float colourScale, std::ptrdiff_t* last)
 {
-    return HWY_DYNAMIC_DISPATCH(FindPolarScaleSimd)(z, n, colourScale, last);
+    return HWY_DYNAMIC_DISPATCH(ContinuePolarScaleSimd)(z, n, colourScale, kInitialPolarScale, last);
 }
+
+float ContinuePolarScale(const Phasor* z, std::size_t n, float colourScale, float s, std::ptrdiff_t* last)
+{
+    return HWY_DYNAMIC_DISPATCH(ContinuePolarScaleSimd)(z, n, colourScale, s, last);
+}
+
+float MaxSquaredModulus(const Phasor* z, std::size_t n) { return HWY_DYNAMIC_DISPATCH(MaxSquaredModulusSimd)(z, n); }
 
 void ConvertToPolar(const Phasor* z, DisplaySample* out, std::size_t n, float colourScale, float s)
 {

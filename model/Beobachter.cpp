@@ -9,6 +9,7 @@
 #include "model/ErregerStrecke.h"
 #include "model/FieldKernelsScalar.h"
 #include "model/Konfiguration.h"
+#include "platform/AutoResetEvent.h"
 
 namespace ond {
 
@@ -29,21 +30,35 @@ bool AllFinite(std::initializer_list<float> values)
 
 } // namespace
 
-void Beobachter::Source::Add(Phasor* out, std::size_t n, const SampleStrip& strip) const
+void Beobachter::AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
+                                 const AutoResetEvent& interrupt) const
 {
-    switch (kind) {
-    case Kind::Point: FieldKernels::AddPointWave(out, n, strip, point); break;
-    case Kind::Line: FieldKernels::AddLineWave(out, n, strip, line); break;
-    case Kind::Segment: FieldKernels::AddSegmentWave(out, n, strip, segment); break;
-    case Kind::None: break;
+    WaveSources sources;
+    CollectSources(exciter, config, sources);
+    if (sources.Empty())
+        return;
+    // From the last strip to the first; the event is only looked at: the
+    // caller, which decides whether to abandon the whole computation, still
+    // finds it set. A group stops as a whole.
+    for (std::int32_t strip = FieldStrips(config) - 1; strip >= 0; --strip) {
+        SumFieldStrip(sources, strip, samples, samples, config);
+        if (interrupt.IsSet())
+            return;
     }
 }
 
-void Beobachter::Source::AddAt(Phasor& out, ScenePoint p) const
+void Beobachter::CollectSources(Erreger& exciter, const Konfiguration& config, WaveSources& sources)
 {
-    const SampleStrip strip{static_cast<float>(static_cast<double>(p.x) - reference.x),
-                            static_cast<float>(static_cast<double>(p.y) - reference.y), 0.0f, 0.0f};
-    Add(&out, 1, strip);
+    const std::int32_t count = SourceCount(exciter, config);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const Source s = PrepareSource(exciter, i, config);
+        switch (s.kind) {
+        case Source::Kind::Point: sources.AddPoint(s.reference, s.point); break;
+        case Source::Kind::Line: sources.AddLine(s.reference, s.line); break;
+        case Source::Kind::Segment: sources.AddSegment(s.reference, s.segment); break;
+        case Source::Kind::None: break;
+        }
+    }
 }
 
 void Beobachter::Source::AddAtReference(Phasor& out, ScenePoint p) const

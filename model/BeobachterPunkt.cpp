@@ -14,14 +14,13 @@ void BeobachterPunkt::Draw3D(Gl3D& gl, const Konfiguration3D& config) const
 
 float BeobachterPunkt::Distance(ScenePoint p) const { return ObjektPunkt::Distance(p); }
 
-void BeobachterPunkt::AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                                      const AutoResetEvent&) const
+std::int32_t BeobachterPunkt::FieldStrips(const Konfiguration&) const { return 1; }
+
+void BeobachterPunkt::SumFieldStrip(const WaveSources& sources, std::int32_t strip, Phasor* out, const Phasor* base,
+                                    const Konfiguration&) const
 {
-    // A single sample takes no time worth interrupting; looking at the event
-    // without consuming it would change nothing, so it is not looked at.
-    const std::int32_t count = SourceCount(exciter, config);
-    for (std::int32_t i = 0; i < count; ++i)
-        PrepareSource(exciter, i, config).AddAt(samples[0], {x, y});
+    if (strip == 0)
+        FieldKernels::SumWaves(out, base, 1, {x, y, 0.0f, 0.0f}, sources);
 }
 
 } // namespace ond

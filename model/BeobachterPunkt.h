@@ -17,8 +17,10 @@ public:
     float Distance(ScenePoint p) const override;
 
     // One sample at (x, y); `config` is a Konfiguration0D.
-    void AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                         const AutoResetEvent& interrupt) const override;
+    bool SumsFieldStrips() const override { return true; }
+    std::int32_t FieldStrips(const Konfiguration& config) const override;
+    void SumFieldStrip(const WaveSources& sources, std::int32_t strip, Phasor* out, const Phasor* base,
+                       const Konfiguration& config) const override;
 };
 
 } // namespace ond

@@ -1,7 +1,6 @@
 #include "model/BeobachterRechteck.h"
 
 #include "model/Konfiguration.h"
-#include "platform/AutoResetEvent.h"
 
 namespace ond {
 
@@ -17,34 +16,27 @@ void BeobachterRechteck::Draw3D(Gl3D& gl, const Konfiguration3D& config) const
 
 float BeobachterRechteck::Distance(ScenePoint p) const { return ObjektRechteck::Distance(p); }
 
-void BeobachterRechteck::AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                                         const AutoResetEvent& interrupt) const
+std::int32_t BeobachterRechteck::FieldStrips(const Konfiguration& config) const
 {
     const GridSize grid = config.GetGridSize();
-    if (grid.columns <= 0 || grid.rows <= 0)
+    return grid.columns > 0 && grid.rows > 0 ? grid.rows : 0;
+}
+
+void BeobachterRechteck::SumFieldStrip(const WaveSources& sources, std::int32_t row, Phasor* out, const Phasor* base,
+                                       const Konfiguration& config) const
+{
+    const GridSize grid = config.GetGridSize();
+    if (grid.columns <= 0 || row < 0 || row >= grid.rows)
         return;
     const ScenePoint step = config.GetSampleStep();
     const ScenePoint last = config.GetLastSamplePosition();
     const auto columns = static_cast<std::size_t>(grid.columns);
-    const std::int32_t count = SourceCount(exciter, config);
-    for (std::int32_t m = 0; m < count; ++m) {
-        const Source src = PrepareSource(exciter, m, config);
-        if (src.kind == Source::Kind::None)
-            continue;
-        // Positions relative to the source, each from its column and row index.
-        const double lastX = static_cast<double>(last.x) - src.reference.x;
-        const double lastY = static_cast<double>(last.y) - src.reference.y;
-        const auto firstX = static_cast<float>(lastX - static_cast<double>(grid.columns - 1) * step.x);
-        for (std::int32_t row = grid.rows - 1; row >= 0; --row) {
-            const auto y = static_cast<float>(lastY - static_cast<double>(grid.rows - 1 - row) * step.y);
-            src.Add(samples + static_cast<std::size_t>(row) * columns, columns, {firstX, y, step.x, 0.0f});
-            // The event is only looked at: the caller, which decides whether to
-            // abandon the whole computation, still finds it set. The rest of a
-            // group stops too, since each member would stop after one row.
-            if (interrupt.IsSet())
-                return;
-        }
-    }
+    // Positions from the column and row index; the kernel subtracts each
+    // source's reference point in double.
+    const double firstX = static_cast<double>(last.x) - static_cast<double>(grid.columns - 1) * step.x;
+    const double y = static_cast<double>(last.y) - static_cast<double>(grid.rows - 1 - row) * step.y;
+    const std::size_t offset = static_cast<std::size_t>(row) * columns;
+    FieldKernels::SumWaves(out + offset, base ? base + offset : nullptr, columns, {firstX, y, step.x, 0.0f}, sources);
 }
 
 } // namespace ond

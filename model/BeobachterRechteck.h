@@ -19,11 +19,12 @@ public:
 
     // The grid comes from the configuration alone (GetGridSize, GetSampleStep,
     // GetLastSamplePosition): sample (column c, row r), stored at
-    // r·columns + c, lies at last - ((columns-1-c)·dx, (rows-1-r)·dy). Rows
-    // are summed from the last to the first; when `interrupt` is set after a
-    // row, the exciter (a whole group included) stops there.
-    void AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                         const AutoResetEvent& interrupt) const override;
+    // r·columns + c, lies at last - ((columns-1-c)·dx, (rows-1-r)·dy). Each
+    // row is a strip.
+    bool SumsFieldStrips() const override { return true; }
+    std::int32_t FieldStrips(const Konfiguration& config) const override;
+    void SumFieldStrip(const WaveSources& sources, std::int32_t strip, Phasor* out, const Phasor* base,
+                       const Konfiguration& config) const override;
 };
 
 } // namespace ond

@@ -19,8 +19,10 @@ public:
     // N = config.GetSampleCount() samples (config is a Konfiguration1D):
     // sample i at P1 + (i+1)·(P2 - P1)/N, so the last one lies on P2 and P1
     // itself is not sampled.
-    void AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                         const AutoResetEvent& interrupt) const override;
+    bool SumsFieldStrips() const override { return true; }
+    std::int32_t FieldStrips(const Konfiguration& config) const override;
+    void SumFieldStrip(const WaveSources& sources, std::int32_t strip, Phasor* out, const Phasor* base,
+                       const Konfiguration& config) const override;
 };
 
 } // namespace ond

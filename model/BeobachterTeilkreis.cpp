@@ -28,19 +28,22 @@ ScenePoint BeobachterTeilkreis::SamplePosition(std::int32_t i, std::int32_t n) c
     return {static_cast<float>(x1 + radius * std::cos(angle)), static_cast<float>(y1 + radius * std::sin(angle))};
 }
 
-void BeobachterTeilkreis::AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                                          const AutoResetEvent&) const
+std::int32_t BeobachterTeilkreis::FieldStrips(const Konfiguration& config) const
+{
+    return config.GetSampleCount() > 0 ? 1 : 0;
+}
+
+void BeobachterTeilkreis::SumFieldStrip(const WaveSources& sources, std::int32_t strip, Phasor* out,
+                                        const Phasor* base, const Konfiguration& config) const
 {
     const std::int32_t n = config.GetSampleCount();
-    if (n <= 0)
+    if (n <= 0 || strip != 0)
         return;
-    const std::int32_t count = SourceCount(exciter, config);
-    for (std::int32_t m = 0; m < count; ++m) {
-        const Source src = PrepareSource(exciter, m, config);
-        for (std::int32_t i = 0; i < n; ++i)
-            src.AddAt(samples[i], SamplePosition(i, n));
+    // The samples lie on an arc, not on a line: each is a strip of its own.
+    for (std::int32_t i = 0; i < n; ++i) {
+        const ScenePoint p = SamplePosition(i, n);
+        FieldKernels::SumWaves(out + i, base ? base + i : nullptr, 1, {p.x, p.y, 0.0f, 0.0f}, sources);
     }
-    // The interrupt is not looked at: the caller tests it before every exciter.
 }
 
 } // namespace ond

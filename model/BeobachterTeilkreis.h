@@ -24,8 +24,10 @@ public:
     // N = config.GetSampleCount() samples on the circle of radius |P2 - P1|:
     // sample i at the angle atan2(P2 - P1) - π/2 + (N-1-i)·π/N, so sample N-1
     // lies a quarter turn before the apex.
-    void AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                         const AutoResetEvent& interrupt) const override;
+    bool SumsFieldStrips() const override { return true; }
+    std::int32_t FieldStrips(const Konfiguration& config) const override;
+    void SumFieldStrip(const WaveSources& sources, std::int32_t strip, Phasor* out, const Phasor* base,
+                       const Konfiguration& config) const override;
 
     // Position of sample i of n.
     ScenePoint SamplePosition(std::int32_t i, std::int32_t n) const;

@@ -45,7 +45,8 @@ void COndariumView0D::PaintSamples(Canvas& canvas, const ObserverPainter::Frame&
             for (const Erreger* e : doc.GetMovingExciters())
                 selection.push_back(e->selected ? 1 : 0);
         }
-        const Phasor value = totalField.empty() ? phasors.Sum() : totalField.front();
+        const std::span<const Phasor> total = GetTotalField();
+        const Phasor value = total.empty() ? phasors.Sum() : total.front();
         PhasorDiagramPainter::Paint(canvas, frame.width, frame.height, frame.time, phasors, value, selection);
         return;
     }

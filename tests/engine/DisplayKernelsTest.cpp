@@ -148,9 +148,23 @@ TEST(DisplayKernels, VectorPathMatchesTheReferenceOnRandomSamples)
 
 // ---- polar conversion -------------------------------------------------------
 
-bool SameSamples(const std::vector<DisplaySample>& a, const std::vector<DisplaySample>& b)
+// The vector conversion computes in float: within one phase index (around
+// the circle) and a relative 1e-6 of the magnitude of the double-precision
+// reference; what the reference shows as zero stays zero.
+::testing::AssertionResult CloseSamples(const std::vector<DisplaySample>& a, const std::vector<DisplaySample>& b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(DisplaySample)) == 0;
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const int step = std::abs(a[k].phaseIndex - b[k].phaseIndex);
+        const bool phaseOk = std::min(step, 1024 - step) <= 1 && a[k].phaseIndex >= 0 && a[k].phaseIndex <= 1023;
+        const bool magnitudeOk = std::fabs(a[k].magnitude - b[k].magnitude) <= 1e-6f * std::fabs(b[k].magnitude) &&
+                                 (b[k].magnitude != 0.0f || a[k].magnitude == 0.0f);
+        if (!phaseOk || !magnitudeOk)
+            return ::testing::AssertionFailure() << "sample " << k << ": (" << a[k].phaseIndex << ", " << a[k].magnitude
+                                                 << ") against (" << b[k].phaseIndex << ", " << b[k].magnitude << ")";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::vector<DisplaySample> SplitForm(const std::vector<Phasor>& z, float scale)
@@ -229,7 +243,7 @@ TEST(PolarConversion, SplitFormReproducesTheTwoPassForm)
         for (float scale : {127.0f, 15.0f}) {
             const auto a = SplitForm(*z, scale);
             const auto b = Reference(*z, scale);
-            ASSERT_TRUE(SameSamples(a, b));
+            ASSERT_TRUE(CloseSamples(a, b));
             float largest = 0.0f;
             for (const auto& s : a) {
                 ASSERT_TRUE(std::isfinite(s.magnitude));
@@ -246,6 +260,39 @@ TEST(PolarConversion, SplitFormReproducesTheTwoPassForm)
     const auto out = SplitForm(bad, 127.0f);
     EXPECT_EQ(out[5].magnitude, 0.0f);
     EXPECT_EQ(out[17].phaseIndex, 0);
+}
+
+// The pictures of a field of a few sources: every pixel within one level of
+// what the double-precision conversion gives, and nearly all identical.
+TEST(PolarConversion, PixelsWithinOneLevelOfTheDoublePrecisionForm)
+{
+    const std::size_t w = 640, h = 360;
+    std::vector<Phasor> z(w * h);
+    for (std::size_t r = 0; r < h; ++r)
+        for (std::size_t c = 0; c < w; ++c) {
+            double re = 0.0, im = 0.0;
+            for (int k = 0; k < 5; ++k) {
+                const double d = std::hypot(c / 40.0 - 2.0 * k - 3.0, r / 40.0 - 1.3 * k - 1.0);
+                re += std::cos(6.2831853 * d + k);
+                im += std::sin(6.2831853 * d + k);
+            }
+            z[r * w + c] = {static_cast<float>(re), static_cast<float>(im)};
+        }
+    const auto table = SineTable::Acquire();
+    const auto fast = SplitForm(z, 127.0f);
+    const auto exact = Reference(z, 127.0f);
+    for (unsigned mode = 0; mode < 4; ++mode) {
+        std::vector<std::uint32_t> a(z.size()), b(z.size());
+        ConvertSamples32(mode, fast.data(), a.data(), z.size(), 300, table->Data());
+        ConvertSamples32(mode, exact.data(), b.data(), z.size(), 300, table->Data());
+        std::size_t differing = 0;
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            const int level = static_cast<int>((a[k] >> 8) & 0xFF) - static_cast<int>((b[k] >> 8) & 0xFF);
+            ASSERT_LE(std::abs(level), 1) << "mode " << mode << " pixel " << k;
+            differing += level != 0 ? 1 : 0;
+        }
+        EXPECT_LE(differing, z.size() / 1000) << "mode " << mode;
+    }
 }
 
 TEST(PolarConversion, SinglePointSourceFieldIsFlat)
@@ -308,7 +355,7 @@ TEST(DisplayKernels, EveryCompiledTargetMatchesTheReference)
         const float s = FindPolarScale(z.data(), z.size(), 127.0f, &last);
         std::vector<DisplaySample> polar(z.size());
         ConvertToPolar(z.data(), polar.data(), z.size(), 127.0f, s);
-        EXPECT_TRUE(SameSamples(polar, refPolar)) << hwy::TargetName(target);
+        EXPECT_TRUE(CloseSamples(polar, refPolar)) << hwy::TargetName(target);
     }
     hwy::SetSupportedTargetsForTest(0);
 }

@@ -2,9 +2,18 @@
 #include "model/Beobachter.h"
 #include "model/COndariumDoc.h"
 #include "model/Konfiguration.h"
+#include "model/ErregerLinie.h"
+#include "model/ErregerNEck.h"
+#include "model/ErregerPunkt.h"
+#include "model/ErregerStrecke.h"
 #include "model/ObjektRechteck.h"
+#include "model/Shell.h"
+#include "platform/AutoResetEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <complex>
+#include <vector>
 
 namespace ond {
 namespace {
@@ -118,6 +127,97 @@ TEST(MainView, IgnoresObserversOfTheScene)
     Beobachter* placed = doc.AddObserver(
         std::make_unique<PlainRectObserver>(ScenePoint{1, 1}, ScenePoint{5, 3}), ObserverViewKind::View2D);
     EXPECT_NE(view.AttachObserver(placed), placed);
+}
+
+// A scene of every kind of exciter, with damping, in a main view.
+struct MixedScene {
+    MixedScene() : window(97, 61), view(doc, window, CFieldView2D::Kind::Main)
+    {
+        doc.SetWavelength(0.3f);
+        doc.SetDamping(1);
+        doc.AddExciter(std::make_unique<ErregerPunkt>(0, 1.0f, 0.3f, ScenePoint{0.7f, 0.4f}));
+        doc.AddExciter(std::make_unique<ErregerLinie>(0, 0.5f, 1.0f, ScenePoint{0.1f, 1.1f}, ScenePoint{1.5f, 0.2f}));
+        doc.AddExciter(
+            std::make_unique<ErregerStrecke>(0, 0.8f, -0.4f, ScenePoint{1.2f, 0.9f}, ScenePoint{1.6f, 0.3f}, 7));
+        doc.AddExciter(std::make_unique<ErregerNEck>(0, 0.2f, 0.0f, ScenePoint{1.0f, 0.6f}, ScenePoint{1.3f, 0.6f}, 9));
+        view.OnResize(97, 61);
+        view.OnDraw();
+    }
+    COndariumDoc doc;
+    StubWindow window;
+    CFieldView2D view;
+};
+
+// The recomputation sums all exciters at once, in row bands over the worker
+// pool: the same field as the observer gives exciter by exciter.
+TEST(MainView, BandedRecomputationEqualsTheExciterByExciterSum)
+{
+    MixedScene scene;
+    scene.view.OnUpdate(nullptr, HintRedraw, nullptr);
+    ASSERT_EQ(scene.view.GetComputedConfig().invalid, 0);
+    const Konfiguration& config = scene.view.GetComputedConfig();
+    const std::size_t n = static_cast<std::size_t>(config.GetSampleCount());
+    ASSERT_EQ(n, 97u * 61u);
+    std::vector<Phasor> expected(n);
+    AutoResetEvent quiet;
+    for (const auto& e : scene.doc.CloneExciters())
+        scene.view.GetObserver()->AccumulateField(*e, expected.data(), config, quiet);
+    const auto total = scene.view.GetTotalField();
+    for (std::size_t i = 0; i < n; ++i)
+        ASSERT_NEAR(std::abs(std::complex<float>(total[i].re, total[i].im) -
+                             std::complex<float>(expected[i].re, expected[i].im)),
+                    0.0f, 1e-5f)
+            << i;
+}
+
+// Interrupted from the progress report (on the calling thread, during the
+// rows): the attempt ends unfinished and the next one completes with the
+// field of an uninterrupted one. The progress never goes back.
+TEST(MainView, InterruptDuringTheBandsEndsTheAttempt)
+{
+    class InterruptingShell : public Shell {
+    public:
+        void ShowProgress(int percent) override
+        {
+            percents.push_back(percent);
+            if (interrupt && percent > 0 && percent < 100) {
+                interrupt->Set();
+                interrupt = nullptr;
+            }
+        }
+        AutoResetEvent* interrupt = nullptr;
+        std::vector<int> percents;
+    };
+    // The shell outlives the document, whose worker may still look at it.
+    InterruptingShell shell;
+    Shell* previous = SetShell(&shell);
+    struct Restore {
+        Shell* previous;
+        ~Restore() { SetShell(previous); }
+    } restore{previous};
+    MixedScene scene;
+    shell.interrupt = &scene.doc.InterruptEvent();
+    bool first;
+    {
+        std::lock_guard lock(scene.view.DrawLock());
+        scene.view.IsUpToDate();
+        first = scene.view.Recompute();
+    }
+    EXPECT_FALSE(first);
+    EXPECT_NE(scene.view.GetComputedConfig().invalid, 0);
+    EXPECT_FALSE(scene.doc.InterruptEvent().IsSet());
+    for (std::size_t i = 1; i < shell.percents.size(); ++i)
+        ASSERT_LE(shell.percents[i - 1], shell.percents[i]);
+    scene.view.OnUpdate(nullptr, HintRedraw, nullptr);
+    ASSERT_EQ(scene.view.GetComputedConfig().invalid, 0);
+
+    MixedScene calm;
+    calm.view.OnUpdate(nullptr, HintRedraw, nullptr);
+    const auto a = scene.view.GetTotalField();
+    const auto b = calm.view.GetTotalField();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i].re, b[i].re) << i;
 }
 
 } // namespace

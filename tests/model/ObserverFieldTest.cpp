@@ -268,7 +268,8 @@ TEST(ObserverField, NGonEqualsItsPointExciters)
 
 // An interrupt set during a 2D computation stops the rectangle observer after
 // the current row: only the last row gets this exciter's contribution, for a
-// group only from its first member. The event stays set for the caller.
+// group that of all its members (rows are summed with every source at once).
+// The event stays set for the caller.
 TEST(ObserverField, InterruptStopsAfterTheCurrentRow)
 {
     const auto config = Config2D(40, 10, 0, 0, 4, 1, 1.0f);
@@ -282,8 +283,7 @@ TEST(ObserverField, InterruptStopsAfterTheCurrentRow)
         rect.AccumulateField(*exciter, buf.data(), config, interrupt);
         EXPECT_TRUE(interrupt.IsSet());
         AutoResetEvent quiet;
-        ErregerPunkt first = row.GetMember(0);
-        rect.AccumulateField(exciter == &row ? static_cast<Erreger&>(first) : *exciter, full.data(), config, quiet);
+        rect.AccumulateField(*exciter, full.data(), config, quiet);
         for (int i = 0; i < 400; ++i) {
             if (i < 360)
                 ASSERT_EQ(std::abs(Z(buf[i])), 0.0f) << i;

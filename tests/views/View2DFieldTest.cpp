@@ -25,14 +25,17 @@ namespace {
 
 using namespace test2d;
 
+// Counts the exciters summed over the field: every source of a pass once
+// (at its first row).
 class CountingRect : public BeobachterRechteck {
 public:
     using BeobachterRechteck::BeobachterRechteck;
-    void AccumulateField(Erreger& exciter, Phasor* samples, const Konfiguration& config,
-                         const AutoResetEvent& interrupt) const override
+    void SumFieldStrip(const WaveSources& sources, std::int32_t strip, Phasor* out, const Phasor* base,
+                       const Konfiguration& config) const override
     {
-        ++calls;
-        BeobachterRechteck::AccumulateField(exciter, samples, config, interrupt);
+        if (strip == 0)
+            calls += static_cast<int>(sources.Count());
+        BeobachterRechteck::SumFieldStrip(sources, strip, out, base, config);
     }
     mutable std::atomic<int> calls{0};
 };
