@@ -41,7 +41,22 @@ bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
     return false;
 }
 
-#include <QCoreApplication>
+// A picture written over the scene file would destroy it; saving the scene
+// onto itself is fine.
+bool CheckOutputsSpareTheScene(const RenderOptions& options)
+{
+    if (options.scene.empty())
+        return true;
+    for (const auto& [name, path] : {std::pair{"-o", &options.png}, std::pair{"--phasors", &options.phasors},
+                                  std::pair{"--gif", &options.gif}})
+        if (!path->empty() && *path != RenderOptions::kStandardOutput &&
+            (*path == options.scene || IsSameFile(*path, options.scene))) {
+            std::fprintf(stderr, "%s %s würde die Szene überschreiben.\n", name, path->c_str());
+            return false;
+        }
+    return true;
+}
+
 int Run(const RenderOptions& options)
 {
     // Installed before the document exists and removed after it is gone, so
