@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ond {
 
@@ -29,7 +30,11 @@ WavePhase::WavePhase(float waveNumber, float phaseShift, double amplitude)
     double phase = 2.0 * M_PI * (turns - std::nearbyint(turns));
     if (!std::isfinite(phase))
         phase = 0.0;
-    const double a = std::isfinite(amplitude) ? amplitude : 0.0;
+    // Amplitudes within a thousandth of the largest float are taken a
+    // thousandth smaller: the rotation's rounding (a few parts in a million)
+    // must not carry a contribution past the largest float.
+    constexpr double kLargest = static_cast<double>(std::numeric_limits<float>::max()) * 0.999;
+    const double a = std::isfinite(amplitude) ? std::clamp(amplitude, -kLargest, kLargest) : 0.0;
     ampCos = static_cast<float>(a * std::cos(phase));
     ampSin = static_cast<float>(a * std::sin(phase));
 }

@@ -31,10 +31,13 @@
 namespace ond {
 namespace {
 
-// A rectangle observer whose hook runs at the start of every field pass.
+// A rectangle observer whose hook runs at the start of every field pass. It
+// adds exciter by exciter, so that the hook marks each exciter's pass; which
+// exciters and moving set a recomputation takes does not depend on how it sums.
 class HookedRect : public BeobachterRechteck {
 public:
     using BeobachterRechteck::BeobachterRechteck;
+    bool SumsFieldStrips() const override { return false; }
     void AccumulateField(Erreger& e, Phasor* samples, const Konfiguration& config,
                          const AutoResetEvent& interrupt) const override
     {
