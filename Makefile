@@ -6,16 +6,15 @@ ARGS       ?=
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev \
             libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core libgtest-dev \
-            libbenchmark-dev libhwy-dev libsleef-dev libtbb-dev libspng-dev \
+            libbenchmark-dev libhwy-dev libsleef-dev libtbb-dev libspng-dev libgif-dev \
             qt6-translations-l10n
-PACKAGES += libgif-dev
-
-XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Translations, icons and the Debian package (make install, make deb).
 PACKAGES += qt6-l10n-tools librsvg2-bin desktop-file-utils appstream dpkg-dev file
 
-.PHONY: all setup configure build test run bench clean
+XVFB := xvfb-run -a -s "-screen 0 1280x800x24"
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all setup configure build test run bench install deb clean
 
 all: build
 
