@@ -146,23 +146,25 @@ std::size_t CAnimationView::GetPendingCount() const
     return pendingExciters.size();
 }
 
+std::unique_lock<std::mutex> CAnimationView::LockUnlessRecomputing()
+{
+    std::unique_lock lock(drawLock, std::try_to_lock);
+    // Another thread is inside a frame. A drawing ends at once and is waited
+    // for; a recomputation may take long, and the user-interface thread must
+    // not wait for it: the caller drops out instead. Its redraw request stays
+    // set, and the running frame (or the next one) shows the current scene.
+    if (!lock.owns_lock() && !recomputing.load())
+        lock.lock();
+    return lock;
+}
+
 void CAnimationView::Frame()
 {
     if (!painted || GetObserver() == nullptr)
         return;
-    std::unique_lock lock(drawLock, std::try_to_lock);
-    if (!lock.owns_lock()) {
-        // Another thread is inside a frame. A drawing ends at once and is
-        // waited for; a recomputation may take long, and the user-interface
-        // thread must not wait for it: this frame is dropped instead. Its
-        // redraw request stays set, and the running frame (or the next one)
-        // shows the current scene.
-        if (recomputing.load())
-            return;
-        lock.lock();
-    }
+    const std::unique_lock lock = LockUnlessRecomputing();
     // Teardown may have begun while this frame waited for the lock.
-    if (!painted)
+    if (!lock.owns_lock() || !painted)
         return;
     targetConfig->displayMode = displayMode.load();
     // Unordered times count as different.
@@ -198,14 +200,9 @@ void CAnimationView::DrawIfReady()
 {
     if (!painted || GetObserver() == nullptr)
         return;
-    std::unique_lock lock(drawLock, std::try_to_lock);
-    if (!lock.owns_lock()) {
-        // A recomputing frame draws when it is done (the request is set).
-        if (recomputing.load())
-            return;
-        lock.lock();
-    }
-    if (!painted)
+    // A recomputing frame draws when it is done (the request is set).
+    const std::unique_lock lock = LockUnlessRecomputing();
+    if (!lock.owns_lock() || !painted)
         return;
     targetConfig->displayMode = displayMode.load();
     // A field to compute first is the frame worker's job.

@@ -161,6 +161,8 @@ protected:
     void Frame();
     // HintRepaint: draws the field if it is ready, never computes it.
     void DrawIfReady();
+    // drawLock, or nothing (not owned) while another thread recomputes.
+    std::unique_lock<std::mutex> LockUnlessRecomputing();
 
     // For derived views: colour depth the buffers are made for (8, 16 or 32
     // as reported; anything else is drawn as 32).
