@@ -3,6 +3,7 @@
 // so tests can answer them without a modal loop. The default shows Qt's
 // message boxes and file dialogs with German buttons.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,7 @@ class QWidget;
 namespace ond {
 
 class CUserPrompts {
+    Q_DECLARE_TR_FUNCTIONS(CUserPrompts)
 public:
     enum class Answer { Yes, No, Cancel };
 

@@ -216,8 +216,8 @@ QStringList MenuTexts(QMenuBar* bar)
 }
 
 // Every menu entry of the main window reads differently in English, unless the
-// translation keeps the word. Enabled once the menus go through tr().
-TEST_F(LanguageTest, DISABLED_TheMainWindowMenusInEnglishKeepNoGermanText)
+// translation keeps the word.
+TEST_F(LanguageTest, TheMainWindowMenusInEnglishKeepNoGermanText)
 {
     QStringList german;
     {
