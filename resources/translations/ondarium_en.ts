@@ -44,6 +44,25 @@
     </message>
 </context>
 <context>
+    <name>CFieldValidator</name>
+    <message>
+        <source>Geben Sie eine Zahl ein.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Zahl zwischen %1 und %2 ein.</source>
+        <translation>Enter a number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine ganze Zahl ein.</source>
+        <translation>Enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</source>
+        <translation>Enter a whole number between %1 and %2.</translation>
+    </message>
+</context>
+<context>
     <name>CMenuSet</name>
     <message>
         <source>&amp;Beispiele</source>
@@ -217,6 +236,76 @@ Opens the scene SCENE.onx, without a file a new scene.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CAnimationExportDlg</name>
+    <message>
+        <source>Animation exportieren</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Bilder pro Periode:</source>
+        <translation>Frames per period:</translation>
+    </message>
+    <message>
+        <source>1× Fenstergröße</source>
+        <translation>1× window size</translation>
+    </message>
+    <message>
+        <source>2× Fenstergröße</source>
+        <translation>2× window size</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Das GIF zeigt eine Periode im Modus „Zustand“ und wiederholt sie ohne Sprung.
+</source>
+        <translation>The GIF shows one period in the “State” display and repeats it seamlessly.
+</translation>
+    </message>
+    <message>
+        <source>Es läuft mit der Frequenz der Szene: eine Periode in %1 s.</source>
+        <translation>It runs at the scene&apos;s frequency: one period in %1 s.</translation>
+    </message>
+    <message>
+        <source>Die Frequenz der Szene liegt unter 0,5 Hz: das GIF zeigt eine Periode in 2 s.</source>
+        <translation>The scene&apos;s frequency is below 0.5 Hz: the GIF shows one period in 2 s.</translation>
+    </message>
+    <message>
+        <source>
+Bei mehr als %1 Bildern pro Periode läuft es langsamer, denn Betrachter zeigen jedes Bild mindestens 0,02 s.</source>
+        <translation>
+With more than %1 frames per period it runs slower, because viewers show each frame for at least 0.02 s.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CAufLinieEigenschaften</name>
+    <message>
+        <source>Eigenschaften Erreger auf Linie</source>
+        <translation>Properties of the Chain of Point Sources</translation>
+    </message>
+    <message>
+        <source>Anfangspunkt</source>
+        <translation>Start point</translation>
+    </message>
+    <message>
+        <source>Endpunkt</source>
+        <translation>End point</translation>
+    </message>
+    <message>
+        <source>Anzahl Erreger:</source>
+        <translation>Number of sources:</translation>
     </message>
 </context>
 <context>
@@ -455,6 +544,51 @@ Opens the scene SCENE.onx, without a file a new scene.
     </message>
 </context>
 <context>
+    <name>ond::CEigenschaften</name>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Intensität:</source>
+        <translation>Intensity:</translation>
+    </message>
+    <message>
+        <source>Phasenverschiebung:</source>
+        <translation>Phase shift:</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CEinstellungen</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Didavulänge:</source>
+        <translation>Wavelength:</translation>
+    </message>
+    <message>
+        <source>Frequenz (Hz):</source>
+        <translation>Frequency (Hz):</translation>
+    </message>
+    <message>
+        <source>Abschwächung</source>
+        <translation>Damping</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CExciterDialog</name>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Phasenverschiebung:</source>
+        <translation>Phase shift:</translation>
+    </message>
+</context>
+<context>
     <name>ond::CExportJob</name>
     <message>
         <source>Export</source>
@@ -486,6 +620,13 @@ Opens the scene SCENE.onx, without a file a new scene.
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CLinienEigenschaften</name>
+    <message>
+        <source>Eigenschaften Linienerreger</source>
+        <translation>Line Source Properties</translation>
     </message>
 </context>
 <context>
@@ -524,6 +665,25 @@ Opens the scene SCENE.onx, without a file a new scene.
     <message>
         <source>Bildwiederholrate</source>
         <translation>Frame rate</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CNEckEigenschaften</name>
+    <message>
+        <source>Eigenschaften Erreger im n-Eck</source>
+        <translation>Properties of the Sources on a Polygon</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Punkt außen:</source>
+        <translation>Outer point:</translation>
+    </message>
+    <message>
+        <source>Anzahl Erreger:</source>
+        <translation>Number of sources:</translation>
     </message>
 </context>
 <context>
@@ -577,6 +737,13 @@ Opens the scene SCENE.onx, without a file a new scene.
     <message>
         <source>Übernehmen</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CPunktEigenschaften</name>
+    <message>
+        <source>Eigenschaften Punkterreger</source>
+        <translation>Point Source Properties</translation>
     </message>
 </context>
 <context>
@@ -795,6 +962,17 @@ Opens the scene SCENE.onx, without a file a new scene.
     <message>
         <source>Zeigt die Beiträge der Erreger als Zeiger und ihre Summe.</source>
         <translation>Shows the contributions of the sources as phasors and their sum.</translation>
+    </message>
+</context>
+<context>
+    <name>ond::CStreckenEigenschaften</name>
+    <message>
+        <source>Eigenschaften Streckenerreger</source>
+        <translation>Segment Source Properties</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,14 @@ TEST_F(LanguageTest, TheOptionsDialogInEnglish)
         labels.append(label->text());
     for (const char* text : {"Number of sources on a line:", "Number of corners:", "Maximum frame rate:", "Language:"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    {
+        // A refused field says why in English.
+        test::ScriptedPrompts prompts;
+        COptionen refusing(AppOptions{}, nullptr);
+        refusing.findChild<QWidget*>(QStringLiteral("c1008"))->setProperty("text", QStringLiteral("2"));
+        refusing.OkButton()->click();
+        EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Enter a whole number between 3 and 50.")});
+    }
 
     // Back in German for the rest of the run.
     ASSERT_TRUE(Language::Apply(QStringLiteral("de")));
