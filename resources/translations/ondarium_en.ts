@@ -224,6 +224,81 @@ Opens the scene SCENE.onx, without a file a new scene.
     </message>
 </context>
 <context>
+    <name>DocumentFile</name>
+    <message>
+        <source>Unerwartetes Dateiformat.</source>
+        <translation>Unexpected file format.</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>%1 wurde nicht gefunden.</source>
+        <translation>%1 was not found.</translation>
+    </message>
+    <message>
+        <source>Zugriff auf %1 wurde verweigert.</source>
+        <translation>Access to %1 was denied.</translation>
+    </message>
+    <message>
+        <source>Das Ziellaufwerk ist voll.</source>
+        <translation>The target drive is full.</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ordner, keine Datei.</source>
+        <translation>%1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 wird von keinem Programm gelesen.</source>
+        <translation>No program is reading %1.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Dateiformat.</source>
+        <translation>Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten.</source>
+        <translation>An unexpected error occurred while accessing %1.</translation>
+    </message>
+</context>
+<context>
+    <name>GifWriter</name>
+    <message>
+        <source>Die Animation hat keine gültige Größe.</source>
+        <translation>The animation does not have a valid size.</translation>
+    </message>
+    <message>
+        <source>Die Animation hat mehr Farben, als ein GIF-Bild zeigen kann.</source>
+        <translation>The animation has more colours than a GIF image can show.</translation>
+    </message>
+    <message>
+        <source>Die Bilder der Animation haben sich während des Schreibens geändert.</source>
+        <translation>The animation&apos;s frames changed while it was being written.</translation>
+    </message>
+    <message>
+        <source>Die Animation konnte nicht erzeugt werden.</source>
+        <translation>The animation could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>ObserverViews</name>
+    <message>
+        <source>OpenGL ist auf diesem Rechner nicht verfügbar. Die 3D-Ansicht kann deshalb nicht gezeigt werden.</source>
+        <translation>OpenGL is not available on this computer, so the 3D view cannot be shown.</translation>
+    </message>
+</context>
+<context>
+    <name>PhasorDiagramPainter</name>
+    <message>
+        <source>|A| = %1   Phase = %2°   Intensität |A|² = %3</source>
+        <translation>|A| = %1   Phase = %2°   Intensity |A|² = %3</translation>
+    </message>
+</context>
+<context>
     <name>ond::CAboutDlg</name>
     <message>
         <source>Info über Ondarium</source>
@@ -973,6 +1048,29 @@ With more than %1 frames per period it runs slower, because viewers show each fr
     <message>
         <source>Interpolation:</source>
         <translation>Interpolation:</translation>
+    </message>
+</context>
+<context>
+    <name>ond::View2DWidget</name>
+    <message>
+        <source>Amplitude: %1</source>
+        <translation>Amplitude: %1</translation>
+    </message>
+    <message>
+        <source>Phase: %1°</source>
+        <translation>Phase: %1°</translation>
+    </message>
+    <message>
+        <source>Intensität: %1</source>
+        <translation>Intensity: %1</translation>
+    </message>
+    <message>
+        <source>Phasenverschiebung: %1°</source>
+        <translation>Phase shift: %1°</translation>
+    </message>
+    <message>
+        <source>Auslenkung: %1</source>
+        <translation>Displacement: %1</translation>
     </message>
 </context>
 </TS>

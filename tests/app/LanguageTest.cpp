@@ -24,6 +24,8 @@
 #include "app/dialogs/COptionen.h"
 #include "model/COndariumDoc.h"
 #include "platform/Language.h"
+#include "views/PhasorDiagramPainter.h"
+#include "views/View2DWidget.h"
 
 namespace ond {
 namespace {
@@ -117,6 +119,30 @@ TEST_F(LanguageTest, TheOptionsDialogInEnglish)
     // Back in German for the rest of the run.
     ASSERT_TRUE(Language::Apply(QStringLiteral("de")));
     EXPECT_EQ(COptionen(AppOptions{}, nullptr).CancelButton()->text(), QStringLiteral("Abbrechen"));
+}
+
+// Messages from below the windows and the readouts speak English too, with
+// decimal points.
+TEST_F(LanguageTest, MessagesAndReadoutsInEnglish)
+{
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    std::string error;
+    EXPECT_EQ(COndariumDoc::LoadFile((test::TempDir() + QStringLiteral("/missing.onx")).toStdString(), &error), nullptr);
+    EXPECT_EQ(error, "missing.onx was not found.");
+
+    FieldReadout r;
+    r.point = {1.25f, -0.5f};
+    r.pixelsPerUnit = 50.0f;
+    r.hasField = true;
+    r.amplitude = 1.5f;
+    r.intensity = 2.25f;
+    r.momentary = -0.75f;
+    r.displayMode = DisplayIntensity;
+    EXPECT_EQ(View2DWidget::ReadoutText(r), QStringLiteral("x: 1.25  y: -0.50    Intensity: 2.25  Amplitude: 1.5"));
+    r.displayMode = DisplayState;
+    EXPECT_EQ(View2DWidget::ReadoutText(r),
+              QStringLiteral("x: 1.25  y: -0.50    Displacement: -0.75  Amplitude: 1.5  Phase: 0.0°"));
+    EXPECT_EQ(PhasorDiagramPainter::Caption({0.0f, -1.5f}), "|A| = 1.500   Phase = 270.0°   Intensity |A|² = 2.250");
 }
 
 TEST_F(LanguageTest, UnknownLanguagesAreRefused)
