@@ -299,6 +299,127 @@ Opens the scene SCENE.onx, without a file a new scene.
     </message>
 </context>
 <context>
+    <name>RenderOptions</name>
+    <message>
+        <source>BILD.png</source>
+        <translation>PICTURE.png</translation>
+    </message>
+    <message>
+        <source>schreibt das Bild als PNG (- für die Standardausgabe)</source>
+        <translation>writes the picture as PNG (- for standard output)</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Größe des Bildes in Pixeln (Vorgabe 800x400)</source>
+        <translation>size of the picture in pixels (default 800x400)</translation>
+    </message>
+    <message>
+        <source>gezeigter Ausschnitt der Szene, X1 &lt; X2 und Y1 &lt; Y2</source>
+        <translation>section of the scene shown, X1 &lt; X2 and Y1 &lt; Y2</translation>
+    </message>
+    <message>
+        <source>Darstellung des Feldes</source>
+        <translation>display of the field</translation>
+    </message>
+    <message>
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message>
+        <source>Zeitpunkt der Welle im Bogenmaß</source>
+        <translation>time of the wave in radians</translation>
+    </message>
+    <message>
+        <source>Farbtiefe des Bildes in Bit</source>
+        <translation>colour depth of the picture in bits</translation>
+    </message>
+    <message>
+        <source>FELD.npy</source>
+        <translation>FIELD.npy</translation>
+    </message>
+    <message>
+        <source>schreibt das Feld als NumPy-Datei (- für die Standardausgabe)</source>
+        <translation>writes the field as a NumPy file (- for standard output)</translation>
+    </message>
+    <message>
+        <source>SZENE.onx</source>
+        <translation>SCENE.onx</translation>
+    </message>
+    <message>
+        <source>speichert die Szene (- für die Standardausgabe)</source>
+        <translation>saves the scene (- for standard output)</translation>
+    </message>
+    <message>
+        <source>ANIMATION.gif</source>
+        <translation>ANIMATION.gif</translation>
+    </message>
+    <message>
+        <source>schreibt eine Periode des Zustands als GIF-Animation</source>
+        <translation>writes one period of the state as a GIF animation</translation>
+    </message>
+    <message>
+        <source>Bilder je Periode der GIF-Animation (Vorgabe 32)</source>
+        <translation>frames per period of the GIF animation (default 32)</translation>
+    </message>
+    <message>
+        <source>Sprache der Meldungen für diesen Aufruf</source>
+        <translation>language of the messages for this run</translation>
+    </message>
+    <message>
+        <source>zeigt die Version</source>
+        <translation>shows the version</translation>
+    </message>
+    <message>
+        <source>zeigt diese Hilfe</source>
+        <translation>shows this help</translation>
+    </message>
+    <message>
+        <source>Die Ecken von --rect sind vertauscht: X1 muss kleiner als X2 und Y1 kleiner als Y2 sein.</source>
+        <translation>The corners of --rect are swapped: X1 must be less than X2 and Y1 less than Y2.</translation>
+    </message>
+    <message>
+        <source>Nur eine Ausgabe kann auf die Standardausgabe gehen.</source>
+        <translation>Only one output can go to standard output.</translation>
+    </message>
+    <message>
+        <source>%1 und %2 nennen dieselbe Datei: %3</source>
+        <translation>%1 and %2 name the same file: %3</translation>
+    </message>
+    <message>
+        <source>Aufruf: ondarium-render [OPTIONEN] [--] [SZENE.onx]
+Zeichnet, was das 2D-Fenster der Szene zeigt (ohne Szene: eine leere).
+Optionen:
+</source>
+        <translation>Usage: ondarium-render [OPTIONS] [--] [SCENE.onx]
+Draws what the 2D window of the scene shows (without a scene: an empty one).
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Option mehrfach angegeben: %1</source>
+        <translation>Option given more than once: %1</translation>
+    </message>
+    <message>
+        <source>Wert fehlt für %1</source>
+        <translation>Value missing for %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert für %1: %2</source>
+        <translation>Invalid value for %1: %2</translation>
+    </message>
+    <message>
+        <source>Zu viele Argumente: %1</source>
+        <translation>Too many arguments: %1</translation>
+    </message>
+</context>
+<context>
     <name>ond::CAboutDlg</name>
     <message>
         <source>Info über Ondarium</source>
@@ -1071,6 +1192,31 @@ With more than %1 frames per period it runs slower, because viewers show each fr
     <message>
         <source>Auslenkung: %1</source>
         <translation>Displacement: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ondarium-render</name>
+    <message>
+        <source>Standardausgabe</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>%1 %2 würde die Szene überschreiben.</source>
+        <translation>%1 %2 would overwrite the scene.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Dateiformat.</source>
+        <translation>Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht erzeugt werden.</source>
+        <translation>The picture could not be created.</translation>
+    </message>
+    <message>
+        <source>Nichts zu schreiben: -o, --phasors oder --save fehlt.
+</source>
+        <translation>Nothing to write: -o, --phasors or --save is missing.
+</translation>
     </message>
 </context>
 </TS>
