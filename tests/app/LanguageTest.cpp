@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "AppTestSupport.h"
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/COndariumApp.h"
 #include "app/CStartOptions.h"
@@ -143,6 +144,15 @@ TEST_F(LanguageTest, MessagesAndReadoutsInEnglish)
     EXPECT_EQ(View2DWidget::ReadoutText(r),
               QStringLiteral("x: 1.25  y: -0.50    Displacement: -0.75  Amplitude: 1.5  Phase: 0.0°"));
     EXPECT_EQ(PhasorDiagramPainter::Caption({0.0f, -1.5f}), "|A| = 1.500   Phase = 270.0°   Intensity |A|² = 2.250");
+}
+
+TEST_F(LanguageTest, TheQuickGuideFollowsTheLanguage)
+{
+    EXPECT_TRUE(CHelpWindow().PlainText().startsWith(QStringLiteral("Ondarium – Kurzanleitung")));
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    CHelpWindow guide;
+    EXPECT_EQ(guide.windowTitle(), QStringLiteral("Quick Guide"));
+    EXPECT_TRUE(guide.PlainText().startsWith(QStringLiteral("Ondarium – Quick Guide"))) << guide.PlainText().left(80).toStdString();
 }
 
 TEST_F(LanguageTest, UnknownLanguagesAreRefused)
