@@ -1,7 +1,8 @@
 #pragma once
 // Every question and message the program puts to the user goes through here,
 // so tests can answer them without a modal loop. The default shows Qt's
-// message boxes and file dialogs with German buttons.
+// message boxes and file dialogs, their buttons in the language of the user
+// interface.
 
 #include <QCoreApplication>
 #include <QString>
