@@ -20,49 +20,49 @@ using namespace cmd;
 constexpr int Key(QKeyCombination k) { return k.toCombined(); }
 
 const CCommandCatalogue::Entry kEntries[] = {
-    {FileNew, "&Neu\tStrg+N", "Neu", Key(Qt::CTRL | Qt::Key_N), false},
-    {FileOpen, "Ö&ffnen...\tStrg+O", "Öffnen", Key(Qt::CTRL | Qt::Key_O), false},
-    {FileSave, "&Speichern\tStrg-S", "Speichern", Key(Qt::CTRL | Qt::Key_S), false},
-    {FileSaveAs, "Speichern &unter...", nullptr, 0, false},
-    {AppExit, "&Beenden\tAlt-F4", nullptr, 0, false},
-    {AppAbout, "Inf&o über Ondarium...", "Info", 0, false},
-    {EditCopyPicture, "Bild &kopieren\tStrg-C", nullptr, Key(Qt::CTRL | Qt::Key_C), false},
-    {EditDelete, "Löschen\tEntf", nullptr, Qt::Key_Delete, false},
-    {EditSelectAll, "Alle selektieren\tStrg-A", nullptr, Key(Qt::CTRL | Qt::Key_A), false},
-    {EditProperties, "Eigenschaften...", nullptr, 0, false},
-    {EditSettings, "Einstellungen...", "Einstellungen", 0, false},
-    {GlobalOptions, "Globale Optionen...", "Globale Optionen...", 0, false},
-    {ToolSelect, "Selektion", "Selektion", 0, true},
-    {ToolPan, "Verschieben", nullptr, 0, true},
-    {ToolZoom, "Zoom", nullptr, 0, true},
-    {ToolPointExciter, "Punkterreger", "Punkterreger", 0, true},
-    {ToolExcitersOnLine, "Punkterreger-Kette", "Punkterreger-Kette", 0, true},
-    {ToolNGonExciter, "Erreger im N-Eck", "Punkterreger im n-Eck", 0, true},
-    {ToolLineExciter, "Linienerreger", "Linienerreger", 0, true},
-    {ToolSegmentExciter, "Streckenerreger", nullptr, 0, true},
-    {ToolPointObserver, "Punktbeobachter", "Punktbeobachter", 0, true},
-    {ToolSegmentObserver, "Linienbeobachter", "Linienbeobachter", 0, true},
-    {ToolHalfCircleScreen, "Halbkreis-Schirm", "Halbkreisbeobachter", 0, true},
-    {Tool2DObserver, "2D-Beobachter", "2D-Beobachter (Ausschnitt)", 0, true},
-    {Tool3DObserver, "3D-Beobachter", "3D-Ansicht", 0, true},
-    {RunForward, "Vorwärts", "Vorwärts", 0, true},
-    {Stop, "Stop", "Stopp", 0, true},
-    {RunBackward, "Rückwärts", "Rückwärts", 0, true},
-    {DisplayState, "Zustand", "Zustand", 0, true},
-    {DisplayAmplitude, "Amplitude", "Amplitude", 0, true},
-    {DisplayIntensity, "Intensität", "Intensität", 0, true},
-    {DisplayPhase, "Phasenverschiebung", "Phasenverschiebung", 0, true},
-    {DisplayPhasorDiagram, "Zeigerdiagramm", "Zeigerdiagramm", 0, true},
-    {UpdateFps, "fps aktualisieren", "fps aktualisieren", 0, false},
-    {WindowCascade, "Ü&berlappend", nullptr, 0, false},
-    {WindowTile, "&Nebeneinander", nullptr, 0, false},
-    {WindowCloseObservers, "Alle Beobachter &schließen", nullptr, 0, false},
-    {ViewHome, "&Ursprünglicher Ausschnitt\tStrg+0", nullptr, Key(Qt::CTRL | Qt::Key_0), false},
-    {HelpQuickGuide, "&Kurzanleitung\tF1", nullptr, Qt::Key_F1, false},
-    {EditUndo, "&Rückgängig\tStrg-Z", "Rückgängig", Key(Qt::CTRL | Qt::Key_Z), false},
-    {EditRedo, "&Wiederherstellen\tStrg-Y", "Wiederherstellen", Key(Qt::CTRL | Qt::Key_Y), false},
-    {ExportPicture, "Bild &exportieren...", nullptr, 0, false},
-    {ExportAnimation, "&Animation exportieren...", nullptr, 0, false},
+    {FileNew, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Neu\tStrg+N"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Neu"), Key(Qt::CTRL | Qt::Key_N), false},
+    {FileOpen, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Ö&ffnen...\tStrg+O"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Öffnen"), Key(Qt::CTRL | Qt::Key_O), false},
+    {FileSave, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Speichern\tStrg-S"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Speichern"), Key(Qt::CTRL | Qt::Key_S), false},
+    {FileSaveAs, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Speichern &unter..."), nullptr, 0, false},
+    {AppExit, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Beenden\tAlt-F4"), nullptr, 0, false},
+    {AppAbout, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Inf&o über Ondarium..."), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Info"), 0, false},
+    {EditCopyPicture, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Bild &kopieren\tStrg-C"), nullptr, Key(Qt::CTRL | Qt::Key_C), false},
+    {EditDelete, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Löschen\tEntf"), nullptr, Qt::Key_Delete, false},
+    {EditSelectAll, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Alle selektieren\tStrg-A"), nullptr, Key(Qt::CTRL | Qt::Key_A), false},
+    {EditProperties, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Eigenschaften..."), nullptr, 0, false},
+    {EditSettings, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Einstellungen..."), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Einstellungen"), 0, false},
+    {GlobalOptions, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Globale Optionen..."), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Globale Optionen..."), 0, false},
+    {ToolSelect, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Selektion"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Selektion"), 0, true},
+    {ToolPan, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Verschieben"), nullptr, 0, true},
+    {ToolZoom, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Zoom"), nullptr, 0, true},
+    {ToolPointExciter, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Punkterreger"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Punkterreger"), 0, true},
+    {ToolExcitersOnLine, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Punkterreger-Kette"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Punkterreger-Kette"), 0, true},
+    {ToolNGonExciter, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Erreger im N-Eck"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Punkterreger im n-Eck"), 0, true},
+    {ToolLineExciter, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Linienerreger"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Linienerreger"), 0, true},
+    {ToolSegmentExciter, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Streckenerreger"), nullptr, 0, true},
+    {ToolPointObserver, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Punktbeobachter"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Punktbeobachter"), 0, true},
+    {ToolSegmentObserver, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Linienbeobachter"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Linienbeobachter"), 0, true},
+    {ToolHalfCircleScreen, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Halbkreis-Schirm"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Halbkreisbeobachter"), 0, true},
+    {Tool2DObserver, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "2D-Beobachter"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "2D-Beobachter (Ausschnitt)"), 0, true},
+    {Tool3DObserver, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "3D-Beobachter"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "3D-Ansicht"), 0, true},
+    {RunForward, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Vorwärts"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Vorwärts"), 0, true},
+    {Stop, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Stop"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Stopp"), 0, true},
+    {RunBackward, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Rückwärts"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Rückwärts"), 0, true},
+    {DisplayState, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Zustand"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Zustand"), 0, true},
+    {DisplayAmplitude, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Amplitude"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Amplitude"), 0, true},
+    {DisplayIntensity, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Intensität"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Intensität"), 0, true},
+    {DisplayPhase, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Phasenverschiebung"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Phasenverschiebung"), 0, true},
+    {DisplayPhasorDiagram, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Zeigerdiagramm"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Zeigerdiagramm"), 0, true},
+    {UpdateFps, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "fps aktualisieren"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "fps aktualisieren"), 0, false},
+    {WindowCascade, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Ü&berlappend"), nullptr, 0, false},
+    {WindowTile, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Nebeneinander"), nullptr, 0, false},
+    {WindowCloseObservers, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Alle Beobachter &schließen"), nullptr, 0, false},
+    {ViewHome, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Ursprünglicher Ausschnitt\tStrg+0"), nullptr, Key(Qt::CTRL | Qt::Key_0), false},
+    {HelpQuickGuide, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Kurzanleitung\tF1"), nullptr, Qt::Key_F1, false},
+    {EditUndo, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Rückgängig\tStrg-Z"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Rückgängig"), Key(Qt::CTRL | Qt::Key_Z), false},
+    {EditRedo, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Wiederherstellen\tStrg-Y"), QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Wiederherstellen"), Key(Qt::CTRL | Qt::Key_Y), false},
+    {ExportPicture, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "Bild &exportieren..."), nullptr, 0, false},
+    {ExportAnimation, QT_TRANSLATE_NOOP("ond::CCommandCatalogue", "&Animation exportieren..."), nullptr, 0, false},
 };
 
 // Swallows tooltip requests of the buttons that have no tooltip text (Qt
@@ -83,13 +83,13 @@ public:
 CCommandCatalogue::CCommandCatalogue(QObject* parent) : QObject(parent)
 {
     for (const Entry& e : kEntries) {
-        auto* a = new QAction(QString::fromUtf8(e.menuText), this);
+        auto* a = new QAction(tr(e.menuText), this);
         a->setCheckable(e.checkable);
         if (e.shortcut)
             a->setShortcut(QKeySequence(e.shortcut));
         if (e.toolTip) {
-            a->setToolTip(QString::fromUtf8(e.toolTip));
-            toolTips_[e.id] = QString::fromUtf8(e.toolTip);
+            a->setToolTip(tr(e.toolTip));
+            toolTips_[e.id] = tr(e.toolTip);
         }
         a->setStatusTip(CStatusTips::For(e.id, a->text()));
         a->setIcon(CToolbarIcons::Icon(e.id));
@@ -112,7 +112,7 @@ CCommandCatalogue::CCommandCatalogue(QObject* parent) : QObject(parent)
          ++i) {
         const int id = FileExample1 + i;
         auto* a = new QAction(CExampleScenes::Title(i), this);
-        a->setStatusTip(QStringLiteral("Öffnet das Beispiel „%1“ als neue, unbenannte Szene.")
+        a->setStatusTip(tr("Öffnet das Beispiel „%1“ als neue, unbenannte Szene.")
                             .arg(CExampleScenes::Title(i).remove(QLatin1Char('&'))));
         a->setData(id);
         connect(a, &QAction::triggered, this, [this, id] { emit Triggered(id); });
@@ -187,7 +187,7 @@ void CCommandCatalogue::SetRecentFiles(const QStringList& paths)
             a->setToolTip(paths[i]);
             a->setVisible(true);
         } else if (i == 0) {
-            a->setText(QStringLiteral("Letzte Datei"));
+            a->setText(tr("Letzte Datei"));
             a->setVisible(true);
         } else {
             a->setVisible(false);
@@ -197,7 +197,7 @@ void CCommandCatalogue::SetRecentFiles(const QStringList& paths)
 
 void CCommandCatalogue::SetSceneOpen(bool open)
 {
-    Action(AppExit)->setText(open ? QStringLiteral("&Beenden\tAlt-F4") : QStringLiteral("&Beenden"));
+    Action(AppExit)->setText(open ? tr("&Beenden\tAlt-F4") : tr("&Beenden"));
 }
 
 } // namespace ond

@@ -23,8 +23,11 @@ QString CDocTemplate::TemplateString(int resourceId)
     case 132: kind = "3D"; break;
     default: return {};
     }
-    return QStringLiteral("\nDidavu %1\nDidavu %1\nOndarium Document (*.onx)\n.onx\nOndarium.Document\nOndarium Document")
-        .arg(QLatin1String(kind));
+    // The window title and the document name are shown, so they follow the
+    // language; the file type fields stay as they are.
+    const QString name = tr("Didavu %1").arg(QLatin1String(kind));
+    return QLatin1Char('\n') + name + QLatin1Char('\n') + name +
+           QStringLiteral("\nOndarium Document (*.onx)\n.onx\nOndarium.Document\nOndarium Document");
 }
 
 } // namespace ond

@@ -5,6 +5,7 @@
 // document name, new-file name, filter name, filter extension, file type id
 // and file type name, separated by line breaks.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@
 namespace ond {
 
 class CDocTemplate {
+    Q_DECLARE_TR_FUNCTIONS(CDocTemplate)
 public:
     enum Field { WindowTitle = 0, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
 

@@ -7,14 +7,14 @@ namespace ond {
 const std::vector<CExampleScenes::Entry>& CExampleScenes::Entries()
 {
     static const std::vector<Entry> entries = {
-        {"doppelspalt.onx", "Doppelspalt: zwei Punkterreger"},
-        {"gitter.onx", "Gitter aus 8 Punkterregern"},
-        {"einzelspalt.onx", "Einzelspalt: dichte Punkterreger-Kette"},
-        {"ebene-welle.onx", "Ebene Welle eines Linienerregers"},
-        {"ebene-welle-und-punkterreger.onx", "Ebene Welle und Punkterreger"},
-        {"stehende-welle.onx", "Stehende Welle zwischen zwei Linienerregern"},
-        {"ring.onx", "Ring aus Punkterregern (N-Eck)"},
-        {"phasengesteuerte-reihe.onx", "Phasengesteuerte Reihe: schräger Strahl"},
+        {"doppelspalt.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Doppelspalt: zwei Punkterreger")},
+        {"gitter.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Gitter aus 8 Punkterregern")},
+        {"einzelspalt.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Einzelspalt: dichte Punkterreger-Kette")},
+        {"ebene-welle.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Ebene Welle eines Linienerregers")},
+        {"ebene-welle-und-punkterreger.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Ebene Welle und Punkterreger")},
+        {"stehende-welle.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Stehende Welle zwischen zwei Linienerregern")},
+        {"ring.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Ring aus Punkterregern (N-Eck)")},
+        {"phasengesteuerte-reihe.onx", QT_TRANSLATE_NOOP("CExampleScenes", "Phasengesteuerte Reihe: schräger Strahl")},
     };
     return entries;
 }
@@ -35,7 +35,7 @@ QString CExampleScenes::Title(int index)
 {
     if (index < 0 || index >= static_cast<int>(Entries().size()))
         return {};
-    return QString::fromUtf8(Entries()[index].title);
+    return tr(Entries()[index].title);
 }
 
 } // namespace ond

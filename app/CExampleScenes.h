@@ -2,6 +2,7 @@
 // The example scenes shipped inside the program ("Datei → Beispiele"): scene
 // files compiled in as resources, each opened as a new untitled scene.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 namespace ond {
 
 class CExampleScenes {
+    Q_DECLARE_TR_FUNCTIONS(CExampleScenes)
 public:
     struct Entry {
         const char* resource; // below :/ondarium/examples/

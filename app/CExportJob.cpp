@@ -26,7 +26,7 @@ CExportJob::CExportJob(const COndariumDoc& doc, QString path, Work work, QMainWi
     : QObject(window), scene_(CopyScene(doc)), path_(std::move(path))
 {
     if (window) {
-        auto* bar = new QToolBar(QStringLiteral("Export"), window);
+        auto* bar = new QToolBar(tr("Export"), window);
         bar->setObjectName(QStringLiteral("exportBar"));
         bar->setMovable(false);
         bar->setFloatable(false);
@@ -35,8 +35,8 @@ CExportJob::CExportJob(const COndariumDoc& doc, QString path, Work work, QMainWi
         progress->setRange(0, 100);
         progress->setValue(0);
         progress->setFixedWidth(160);
-        progress->setFormat(QStringLiteral("Export %p %"));
-        auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), bar);
+        progress->setFormat(tr("Export %p %"));
+        auto* cancel = new QPushButton(tr("Abbrechen"), bar);
         cancel->setObjectName(QStringLiteral("exportCancel"));
         bar->addWidget(progress);
         bar->addWidget(cancel);
@@ -74,7 +74,7 @@ void CExportJob::Run(Work work)
     try {
         bytes = work(*scene_, progress, &error);
     } catch (const std::exception&) {
-        error = "Für den Export ist nicht genug Speicher vorhanden.";
+        error = tr("Für den Export ist nicht genug Speicher vorhanden.").toStdString();
     }
     bool written = false;
     if (bytes && !cancelled_.load())

@@ -1,5 +1,5 @@
 #pragma once
-// "Kurzanleitung": the German quick guide from the program's resources in a
+// "Kurzanleitung": the quick guide from the program's resources in a
 // window of its own that stays open beside the scene.
 
 #include <QDialog>
@@ -16,7 +16,8 @@ public:
     // The guide as the window shows it (plain text); for tests.
     QString PlainText() const;
 
-    static const char* ResourcePath() { return ":/ondarium/kurzanleitung.html"; }
+    // The guide in the language of the user interface.
+    static QString ResourcePath();
 
 private:
     QTextBrowser* browser_;

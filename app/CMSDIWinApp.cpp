@@ -25,7 +25,6 @@ namespace ond {
 
 namespace {
 const QString kFilter = QStringLiteral("Ondarium Document (*.onx)");
-const QString kBadFormat = QStringLiteral("Unerwartetes Dateiformat.");
 } // namespace
 
 CMSDIWinApp::CMSDIWinApp() : windowCommands_(std::make_unique<CWindowCommands>(*this)), recent_(4)
@@ -77,7 +76,7 @@ bool CMSDIWinApp::SaveModified()
     if (!doc_ || !doc_->IsModified())
         return true;
     const QString text =
-        QStringLiteral("Änderungen in %1 speichern?").arg(QString::fromStdString(doc_->GetTitle()));
+        tr("Änderungen in %1 speichern?").arg(QString::fromStdString(doc_->GetTitle()));
     switch (CUserPrompts::Get().AskYesNoCancel(mainFrame_.get(), text)) {
     case CUserPrompts::Answer::Yes:
         return SaveDocument(false);
@@ -155,7 +154,7 @@ CMSDIWinApp::OpenOutcome CMSDIWinApp::OpenScene(const QString& path)
         try {
             doc = std::make_unique<COndariumDoc>();
         } catch (const std::exception&) {
-            CUserPrompts::Get().ShowMessage(mainFrame_.get(), QStringLiteral("Das Dokument konnte nicht erstellt werden."));
+            CUserPrompts::Get().ShowMessage(mainFrame_.get(), tr("Das Dokument konnte nicht erstellt werden."));
             return OpenOutcome::Failed;
         }
     } else {
@@ -167,7 +166,7 @@ CMSDIWinApp::OpenOutcome CMSDIWinApp::OpenScene(const QString& path)
         }
         if (!doc) {
             CUserPrompts::Get().ShowMessage(mainFrame_.get(),
-                                            error.empty() ? kBadFormat : QString::fromStdString(error));
+                                            error.empty() ? tr("Unerwartetes Dateiformat.") : QString::fromStdString(error));
             return OpenOutcome::Failed;
         }
     }
@@ -191,7 +190,7 @@ QString CMSDIWinApp::NextUntitledTitle()
     for (const auto& t : templates_)
         if (t->MakesMainFrame())
             return t->GetDocString(CDocTemplate::DocName) + QString::number(t->NextUntitledNumber());
-    return QStringLiteral("Unbenannt");
+    return tr("Unbenannt");
 }
 
 COndariumDoc* CMSDIWinApp::OpenUntitledDocument(std::unique_ptr<COndariumDoc> doc)
@@ -344,7 +343,7 @@ bool CMSDIWinApp::SaveDocument(bool askForName)
         QString suggestion = path.isEmpty() ? QString::fromStdString(doc_->GetTitle()) : path;
         if (!suggestion.endsWith(QStringLiteral(".onx"), Qt::CaseInsensitive))
             suggestion += QStringLiteral(".onx");
-        path = CUserPrompts::Get().GetSaveFileName(mainFrame_.get(), QStringLiteral("Speichern unter"), kFilter,
+        path = CUserPrompts::Get().GetSaveFileName(mainFrame_.get(), tr("Speichern unter"), kFilter,
                                                    suggestion);
         if (path.isEmpty())
             return false;
@@ -452,7 +451,7 @@ bool CMSDIWinApp::OnCommand(int id)
         return true;
     case cmd::FileOpen: {
         const QString path =
-            CUserPrompts::Get().GetOpenFileName(mainFrame_.get(), QStringLiteral("Öffnen"), kFilter);
+            CUserPrompts::Get().GetOpenFileName(mainFrame_.get(), tr("Öffnen"), kFilter);
         if (!path.isEmpty())
             OpenDocumentFile(path);
         return true;

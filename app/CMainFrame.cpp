@@ -45,7 +45,7 @@ CMainFrame::CMainFrame(CMSDIWinApp& app) : app_(app)
     for (int id : commands_->Ids())
         addAction(commands_->Action(id));
 
-    toolbar_ = new QToolBar(QStringLiteral("Symbolleiste"), this);
+    toolbar_ = new QToolBar(tr("Symbolleiste"), this);
     toolbar_->setObjectName(QStringLiteral("toolbar128"));
     toolbar_->setIconSize(QSize(CToolbarIcons::kWidth, CToolbarIcons::kHeight));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -81,7 +81,7 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::CreateFrameRateBar()
 {
-    auto* bar = new QToolBar(QStringLiteral("Bildwiederholrate"), this);
+    auto* bar = new QToolBar(tr("Bildwiederholrate"), this);
     bar->setObjectName(QStringLiteral("framerateBar"));
     bar->setMovable(false);
     bar->setFloatable(false);

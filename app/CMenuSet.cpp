@@ -42,7 +42,7 @@ void CMenuSet::Add(QMenu* menu, std::initializer_list<int> ids)
 
 void CMenuSet::AddExamples(QMenu* file)
 {
-    QMenu* examples = file->addMenu(QStringLiteral("&Beispiele"));
+    QMenu* examples = file->addMenu(tr("&Beispiele"));
     for (int id = FileExample1; id <= FileExampleLast; ++id)
         if (QAction* a = commands_.Action(id))
             examples->addAction(a);
@@ -50,23 +50,23 @@ void CMenuSet::AddExamples(QMenu* file)
 
 QList<QMenu*> CMenuSet::BuildNoScene()
 {
-    QMenu* file = NewMenu(QStringLiteral("&Datei"));
+    QMenu* file = NewMenu(tr("&Datei"));
     Add(file, {FileNew, FileOpen});
     AddExamples(file);
     Add(file, {0});
     for (int i = 0; i < CCommandCatalogue::kRecentShown; ++i)
         Add(file, {FileMru1 + i});
     Add(file, {0, AppExit});
-    QMenu* edit = NewMenu(QStringLiteral("Bearbeiten"));
+    QMenu* edit = NewMenu(tr("Bearbeiten"));
     Add(edit, {GlobalOptions});
-    QMenu* help = NewMenu(QStringLiteral("&?"));
+    QMenu* help = NewMenu(tr("&?"));
     Add(help, {HelpQuickGuide, 0, AppAbout});
     return {file, edit, help};
 }
 
 QList<QMenu*> CMenuSet::BuildScene(int menuId)
 {
-    QMenu* file = NewMenu(QStringLiteral("&Datei"));
+    QMenu* file = NewMenu(tr("&Datei"));
     Add(file, {FileNew, FileOpen});
     AddExamples(file);
     Add(file, {FileSave, FileSaveAs, 0, ExportPicture, ExportAnimation, 0});
@@ -74,7 +74,7 @@ QList<QMenu*> CMenuSet::BuildScene(int menuId)
         Add(file, {FileMru1 + i});
     Add(file, {0, AppExit});
 
-    QMenu* edit = NewMenu(QStringLiteral("Bearbeiten"));
+    QMenu* edit = NewMenu(tr("Bearbeiten"));
     Add(edit, {EditUndo, EditRedo, 0});
     Add(edit, {EditCopyPicture, EditDelete, 0, ToolSelect, EditSelectAll, 0, ToolPointExciter, ToolNGonExciter,
                ToolLineExciter, ToolSegmentExciter, 0});
@@ -87,7 +87,7 @@ QList<QMenu*> CMenuSet::BuildScene(int menuId)
         Add(edit, {EditProperties});
     Add(edit, {EditSettings, GlobalOptions});
 
-    QMenu* view = NewMenu(QStringLiteral("&Ansicht"));
+    QMenu* view = NewMenu(tr("&Ansicht"));
     if (menuId == 131)
         Add(view, {ToolPan, ToolZoom, 0});
     Add(view, {RunForward, Stop, RunBackward, 0, DisplayState, DisplayAmplitude, DisplayIntensity, DisplayPhase});
@@ -97,11 +97,11 @@ QList<QMenu*> CMenuSet::BuildScene(int menuId)
         Add(view, {0, ViewHome});
 
     // The open windows follow the fixed items (CWindowMenu fills them in).
-    QMenu* window = NewMenu(QStringLiteral("&Fenster"));
+    QMenu* window = NewMenu(tr("&Fenster"));
     window->setObjectName(QStringLiteral("windowMenu"));
     Add(window, {WindowCascade, WindowTile, WindowCloseObservers});
 
-    QMenu* help = NewMenu(QStringLiteral("&?"));
+    QMenu* help = NewMenu(tr("&?"));
     Add(help, {HelpQuickGuide, 0, AppAbout});
     return {file, edit, view, window, help};
 }

@@ -3,6 +3,7 @@
 // 129 for 0D, 130 for 1D and 132 for 3D windows. The menus share the
 // catalogue's actions; only the arrangement differs.
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <map>
@@ -15,6 +16,7 @@ namespace ond {
 class CCommandCatalogue;
 
 class CMenuSet {
+    Q_DECLARE_TR_FUNCTIONS(CMenuSet)
 public:
     CMenuSet(const CCommandCatalogue& commands, QWidget* parent);
 

@@ -97,7 +97,7 @@ COndariumDoc* COndariumApp::OpenExample(int index)
     if (!bytes.empty())
         doc = COndariumDoc::LoadBytes(std::move(bytes), &error);
     if (!doc) {
-        CUserPrompts::Get().ShowMessage(MainFrame(), QStringLiteral("Das Beispiel konnte nicht geladen werden."));
+        CUserPrompts::Get().ShowMessage(MainFrame(), tr("Das Beispiel konnte nicht geladen werden."));
         return Document();
     }
     return OpenUntitledDocument(std::move(doc));

@@ -21,8 +21,8 @@ namespace ond {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("PNG-Bild (*.png)");
-const QString kGifFilter = QStringLiteral("GIF-Animation (*.gif)");
+QString PngFilter() { return CPictureExport::tr("PNG-Bild (*.png)"); }
+QString GifFilter() { return CPictureExport::tr("GIF-Animation (*.gif)"); }
 
 std::vector<std::uint8_t> EncodePng(const QImage& image)
 {
@@ -39,10 +39,10 @@ std::vector<std::uint8_t> EncodePng(const QImage& image)
 QString ModeName(unsigned mode)
 {
     switch (mode) {
-    case DisplayAmplitude: return QStringLiteral("Amplitude");
-    case DisplayIntensity: return QStringLiteral("Intensität");
-    case DisplayPhase: return QStringLiteral("Phasenverschiebung");
-    default: return QStringLiteral("Zustand");
+    case DisplayAmplitude: return CPictureExport::tr("Amplitude");
+    case DisplayIntensity: return CPictureExport::tr("Intensität");
+    case DisplayPhase: return CPictureExport::tr("Phasenverschiebung");
+    default: return CPictureExport::tr("Zustand");
     }
 }
 
@@ -111,7 +111,7 @@ CExportJob::Work CPictureExport::PictureWork(const Section& section, int scale)
             return std::nullopt;
         std::vector<std::uint8_t> png = EncodePng(image);
         if (png.empty()) {
-            *error = "Das Bild konnte nicht erzeugt werden.";
+            *error = CPictureExport::tr("Das Bild konnte nicht erzeugt werden.").toStdString();
             return std::nullopt;
         }
         progress(2, 2);
@@ -142,8 +142,8 @@ CExportJob* CPictureExport::ExportPicture(CAnimationView& view, QWidget* viewWid
         if (picture.isNull())
             return nullptr;
         int none = 0;
-        const QString path = CUserPrompts::Get().GetExportFileName(window, QStringLiteral("Bild exportieren"),
-                                                                   kPngFilter, QStringLiteral("png"), QString(), {},
+        const QString path = CUserPrompts::Get().GetExportFileName(window, tr("Bild exportieren"),
+                                                                   PngFilter(), QStringLiteral("png"), QString(), {},
                                                                    &none);
         if (path.isEmpty())
             return nullptr;
@@ -151,7 +151,7 @@ CExportJob* CPictureExport::ExportPicture(CAnimationView& view, QWidget* viewWid
                                     std::string* error) -> std::optional<std::vector<std::uint8_t>> {
             std::vector<std::uint8_t> png = EncodePng(picture);
             if (png.empty()) {
-                *error = "Das Bild konnte nicht erzeugt werden.";
+                *error = CPictureExport::tr("Das Bild konnte nicht erzeugt werden.").toStdString();
                 return std::nullopt;
             }
             return png;
@@ -162,10 +162,10 @@ CExportJob* CPictureExport::ExportPicture(CAnimationView& view, QWidget* viewWid
     }
     int choice = 0;
     const QString path = CUserPrompts::Get().GetExportFileName(
-        window, QStringLiteral("Bild exportieren"), kPngFilter, QStringLiteral("png"), QStringLiteral("Größe:"),
-        {QStringLiteral("1× Fenstergröße (%1 × %2)").arg(section->width).arg(section->height),
-         QStringLiteral("2× Fenstergröße (%1 × %2)").arg(section->width * 2).arg(section->height * 2),
-         QStringLiteral("4× Fenstergröße (%1 × %2)").arg(section->width * 4).arg(section->height * 4)},
+        window, tr("Bild exportieren"), PngFilter(), QStringLiteral("png"), tr("Größe:"),
+        {tr("1× Fenstergröße (%1 × %2)").arg(section->width).arg(section->height),
+         tr("2× Fenstergröße (%1 × %2)").arg(section->width * 2).arg(section->height * 2),
+         tr("4× Fenstergröße (%1 × %2)").arg(section->width * 4).arg(section->height * 4)},
         &choice);
     if (path.isEmpty())
         return nullptr;
@@ -183,8 +183,8 @@ CExportJob* CPictureExport::ExportAnimation(CAnimationView& view, QWidget* viewW
         return nullptr;
     if (section->mode != DisplayState) {
         CUserPrompts::Get().ShowMessage(
-            window, QStringLiteral("Im Modus „%1“ ändert sich das Bild nicht mit der Zeit. Exportiert wird ein "
-                                   "einzelnes Bild.")
+            window, tr("Im Modus „%1“ ändert sich das Bild nicht mit der Zeit. Exportiert wird ein "
+                        "einzelnes Bild.")
                         .arg(ModeName(section->mode)));
         return ExportPicture(view, viewWidget, window);
     }
@@ -192,8 +192,8 @@ CExportJob* CPictureExport::ExportAnimation(CAnimationView& view, QWidget* viewW
     if (dlg.exec() != QDialog::Accepted)
         return nullptr;
     int none = 0;
-    const QString path = CUserPrompts::Get().GetExportFileName(window, QStringLiteral("Animation exportieren"),
-                                                               kGifFilter, QStringLiteral("gif"), QString(), {},
+    const QString path = CUserPrompts::Get().GetExportFileName(window, tr("Animation exportieren"),
+                                                               GifFilter(), QStringLiteral("gif"), QString(), {},
                                                                &none);
     if (path.isEmpty())
         return nullptr;

@@ -10,6 +10,7 @@
 // the scene (field, exciters, scale bar); observers are not part of the scene
 // file and are left out.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -26,6 +27,7 @@ class CAnimationView;
 class CFieldView2D;
 
 class CPictureExport {
+    Q_DECLARE_TR_FUNCTIONS(CPictureExport)
 public:
     // The picture the view's window shows now; null without one.
     static QImage Grab(QWidget* viewWidget);

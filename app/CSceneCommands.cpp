@@ -58,10 +58,10 @@ bool CSceneCommands::UpdateHistoryCommand(CCmdUI& ui)
     // Not in the middle of a placement or drag: the history has no step for it yet.
     ui.enabled = !placing && (undo ? history_.CanUndo() : history_.CanRedo());
     const QString label = undo ? history_.UndoLabel() : history_.RedoLabel();
-    QString text = undo ? QStringLiteral("&Rückgängig") : QStringLiteral("&Wiederherstellen");
+    QString text = undo ? tr("&Rückgängig") : tr("&Wiederherstellen");
     if (!label.isEmpty())
         text += QStringLiteral(": ") + label;
-    text += undo ? QStringLiteral("\tStrg-Z") : QStringLiteral("\tStrg-Y");
+    text += undo ? tr("\tStrg-Z") : tr("\tStrg-Y");
     ui.text = text.toStdString();
     return true;
 }

@@ -2,6 +2,7 @@
 // The document's stop on the command route: tools, animation, selection,
 // deleting, the property and settings dialogs, saving.
 
+#include <QCoreApplication>
 #include "app/CCommandTarget.h"
 #include "app/CSceneHistory.h"
 
@@ -11,6 +12,7 @@ class CMSDIWinApp;
 class COndariumDoc;
 
 class CSceneCommands : public CCommandTarget {
+    Q_DECLARE_TR_FUNCTIONS(CSceneCommands)
 public:
     CSceneCommands(COndariumDoc& doc, CMSDIWinApp& app) : doc_(doc), app_(app), history_(doc) {}
 

@@ -109,22 +109,22 @@ QString CSceneHistory::LabelOf(SceneEdit edit, const Picture& after) const
             }
         }
         if (name == "ErregerAufLinie")
-            return QStringLiteral("Punkterreger-Kette einfügen");
+            return tr("Punkterreger-Kette einfügen");
         if (name == "ErregerLinie")
-            return QStringLiteral("Linienerreger einfügen");
+            return tr("Linienerreger einfügen");
         if (name == "ErregerStrecke")
-            return QStringLiteral("Streckenerreger einfügen");
+            return tr("Streckenerreger einfügen");
         if (name == "ErregerNEck")
-            return QStringLiteral("Erreger im N-Eck einfügen");
-        return QStringLiteral("Punkterreger einfügen");
+            return tr("Erreger im N-Eck einfügen");
+        return tr("Punkterreger einfügen");
     }
-    case SceneEdit::Moved: return QStringLiteral("Verschieben");
-    case SceneEdit::Deleted: return QStringLiteral("Löschen");
-    case SceneEdit::Properties: return QStringLiteral("Eigenschaften ändern");
-    case SceneEdit::Settings: return QStringLiteral("Einstellungen ändern");
+    case SceneEdit::Moved: return tr("Verschieben");
+    case SceneEdit::Deleted: return tr("Löschen");
+    case SceneEdit::Properties: return tr("Eigenschaften ändern");
+    case SceneEdit::Settings: return tr("Einstellungen ändern");
     case SceneEdit::Selection: break;
     }
-    return QStringLiteral("Ändern");
+    return tr("Ändern");
 }
 
 bool CSceneHistory::CanUndo() const { return pending_ || stack_.canUndo(); }

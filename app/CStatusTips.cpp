@@ -1,5 +1,7 @@
 #include "app/CStatusTips.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 #include "app/CommandIds.h"
@@ -13,49 +15,49 @@ using namespace cmd;
 const std::map<int, const char*>& Tips()
 {
     static const std::map<int, const char*> tips = {
-        {FileNew, "Schließt die offene Szene und beginnt eine neue."},
-        {FileOpen, "Öffnet eine gespeicherte Szene."},
-        {FileSave, "Speichert die Szene."},
-        {FileSaveAs, "Speichert die Szene unter einem neuen Namen."},
-        {AppExit, "Beendet das Programm; fragt vorher nach dem Speichern."},
-        {AppAbout, "Zeigt Programmname und Version."},
-        {EditCopyPicture, "Kopiert das Bild des Fensters in die Zwischenablage."},
-        {EditDelete, "Löscht die selektierten Erreger und Beobachter."},
-        {EditSelectAll, "Selektiert alle Objekte der Szene."},
-        {EditProperties, "Bearbeitet Amplitude, Phase und Lage der selektierten Erreger."},
-        {EditSettings, "Wellenlänge, Frequenz und Abschwächung der Szene."},
-        {GlobalOptions, "Raster, Anzahlen und Bildwiederholrate für alle Szenen."},
-        {ToolSelect, "Werkzeug: Objekte anklicken, selektieren und verschieben."},
-        {ToolPan, "Werkzeug: den Ausschnitt mit der Maus verschieben."},
-        {ToolZoom, "Werkzeug: links vergrößern, rechts verkleinern, Rahmen aufziehen."},
-        {ToolPointExciter, "Werkzeug: einen Punkterreger setzen."},
-        {ToolExcitersOnLine, "Werkzeug: eine Kette von Punkterregern entlang einer Strecke setzen."},
-        {ToolNGonExciter, "Werkzeug: Punkterreger auf den Ecken eines n-Ecks setzen."},
-        {ToolLineExciter, "Werkzeug: einen Linienerreger (ebene Welle) setzen."},
-        {ToolSegmentExciter, "Werkzeug: einen Streckenerreger setzen."},
-        {ToolPointObserver, "Werkzeug: einen Punktbeobachter setzen (0D-Fenster)."},
-        {ToolSegmentObserver, "Werkzeug: einen Linienbeobachter setzen (1D-Fenster)."},
-        {ToolHalfCircleScreen, "Werkzeug: einen Halbkreis-Schirm setzen (1D-Fenster)."},
-        {Tool2DObserver, "Werkzeug: einen Ausschnitt in eigenem 2D-Fenster zeigen."},
-        {Tool3DObserver, "Werkzeug: einen Bereich als 3D-Ansicht zeigen."},
-        {RunForward, "Lässt die Welle vorwärts laufen."},
-        {Stop, "Hält die Animation an."},
-        {RunBackward, "Lässt die Welle rückwärts laufen."},
-        {DisplayState, "Zeigt die momentane Auslenkung."},
-        {DisplayAmplitude, "Zeigt die Amplitude."},
-        {DisplayIntensity, "Zeigt die Intensität (Quadrat der Amplitude)."},
-        {DisplayPhase, "Zeigt die Phasenverschiebung."},
-        {UpdateFps, "Zeigt die zuletzt erreichte Bildwiederholrate."},
-        {WindowCascade, "Ordnet die Fenster überlappend an."},
-        {WindowTile, "Ordnet die Fenster nebeneinander an."},
-        {WindowCloseObservers, "Schließt alle Beobachterfenster und entfernt ihre Beobachter."},
-        {ViewHome, "Zeigt wieder den ursprünglichen Ausschnitt und Maßstab."},
-        {HelpQuickGuide, "Öffnet die Kurzanleitung."},
-        {EditUndo, "Nimmt die letzte Änderung der Szene zurück."},
-        {EditRedo, "Stellt die zuletzt zurückgenommene Änderung wieder her."},
-        {ExportPicture, "Speichert das Bild des Fensters als PNG-Datei."},
-        {ExportAnimation, "Speichert eine Periode des Zustands als GIF-Animation."},
-        {DisplayPhasorDiagram, "Zeigt die Beiträge der Erreger als Zeiger und ihre Summe."},
+        {FileNew, QT_TRANSLATE_NOOP("ond::CStatusTips", "Schließt die offene Szene und beginnt eine neue.")},
+        {FileOpen, QT_TRANSLATE_NOOP("ond::CStatusTips", "Öffnet eine gespeicherte Szene.")},
+        {FileSave, QT_TRANSLATE_NOOP("ond::CStatusTips", "Speichert die Szene.")},
+        {FileSaveAs, QT_TRANSLATE_NOOP("ond::CStatusTips", "Speichert die Szene unter einem neuen Namen.")},
+        {AppExit, QT_TRANSLATE_NOOP("ond::CStatusTips", "Beendet das Programm; fragt vorher nach dem Speichern.")},
+        {AppAbout, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt Programmname und Version.")},
+        {EditCopyPicture, QT_TRANSLATE_NOOP("ond::CStatusTips", "Kopiert das Bild des Fensters in die Zwischenablage.")},
+        {EditDelete, QT_TRANSLATE_NOOP("ond::CStatusTips", "Löscht die selektierten Erreger und Beobachter.")},
+        {EditSelectAll, QT_TRANSLATE_NOOP("ond::CStatusTips", "Selektiert alle Objekte der Szene.")},
+        {EditProperties, QT_TRANSLATE_NOOP("ond::CStatusTips", "Bearbeitet Amplitude, Phase und Lage der selektierten Erreger.")},
+        {EditSettings, QT_TRANSLATE_NOOP("ond::CStatusTips", "Wellenlänge, Frequenz und Abschwächung der Szene.")},
+        {GlobalOptions, QT_TRANSLATE_NOOP("ond::CStatusTips", "Raster, Anzahlen und Bildwiederholrate für alle Szenen.")},
+        {ToolSelect, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: Objekte anklicken, selektieren und verschieben.")},
+        {ToolPan, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: den Ausschnitt mit der Maus verschieben.")},
+        {ToolZoom, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: links vergrößern, rechts verkleinern, Rahmen aufziehen.")},
+        {ToolPointExciter, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Punkterreger setzen.")},
+        {ToolExcitersOnLine, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: eine Kette von Punkterregern entlang einer Strecke setzen.")},
+        {ToolNGonExciter, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: Punkterreger auf den Ecken eines n-Ecks setzen.")},
+        {ToolLineExciter, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Linienerreger (ebene Welle) setzen.")},
+        {ToolSegmentExciter, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Streckenerreger setzen.")},
+        {ToolPointObserver, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Punktbeobachter setzen (0D-Fenster).")},
+        {ToolSegmentObserver, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Linienbeobachter setzen (1D-Fenster).")},
+        {ToolHalfCircleScreen, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Halbkreis-Schirm setzen (1D-Fenster).")},
+        {Tool2DObserver, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Ausschnitt in eigenem 2D-Fenster zeigen.")},
+        {Tool3DObserver, QT_TRANSLATE_NOOP("ond::CStatusTips", "Werkzeug: einen Bereich als 3D-Ansicht zeigen.")},
+        {RunForward, QT_TRANSLATE_NOOP("ond::CStatusTips", "Lässt die Welle vorwärts laufen.")},
+        {Stop, QT_TRANSLATE_NOOP("ond::CStatusTips", "Hält die Animation an.")},
+        {RunBackward, QT_TRANSLATE_NOOP("ond::CStatusTips", "Lässt die Welle rückwärts laufen.")},
+        {DisplayState, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt die momentane Auslenkung.")},
+        {DisplayAmplitude, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt die Amplitude.")},
+        {DisplayIntensity, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt die Intensität (Quadrat der Amplitude).")},
+        {DisplayPhase, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt die Phasenverschiebung.")},
+        {UpdateFps, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt die zuletzt erreichte Bildwiederholrate.")},
+        {WindowCascade, QT_TRANSLATE_NOOP("ond::CStatusTips", "Ordnet die Fenster überlappend an.")},
+        {WindowTile, QT_TRANSLATE_NOOP("ond::CStatusTips", "Ordnet die Fenster nebeneinander an.")},
+        {WindowCloseObservers, QT_TRANSLATE_NOOP("ond::CStatusTips", "Schließt alle Beobachterfenster und entfernt ihre Beobachter.")},
+        {ViewHome, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt wieder den ursprünglichen Ausschnitt und Maßstab.")},
+        {HelpQuickGuide, QT_TRANSLATE_NOOP("ond::CStatusTips", "Öffnet die Kurzanleitung.")},
+        {EditUndo, QT_TRANSLATE_NOOP("ond::CStatusTips", "Nimmt die letzte Änderung der Szene zurück.")},
+        {EditRedo, QT_TRANSLATE_NOOP("ond::CStatusTips", "Stellt die zuletzt zurückgenommene Änderung wieder her.")},
+        {ExportPicture, QT_TRANSLATE_NOOP("ond::CStatusTips", "Speichert das Bild des Fensters als PNG-Datei.")},
+        {ExportAnimation, QT_TRANSLATE_NOOP("ond::CStatusTips", "Speichert eine Periode des Zustands als GIF-Animation.")},
+        {DisplayPhasorDiagram, QT_TRANSLATE_NOOP("ond::CStatusTips", "Zeigt die Beiträge der Erreger als Zeiger und ihre Summe.")},
     };
     return tips;
 }
@@ -66,7 +68,7 @@ QString CStatusTips::For(int commandId, const QString& menuText)
 {
     auto it = Tips().find(commandId);
     if (it != Tips().end())
-        return QString::fromUtf8(it->second);
+        return QCoreApplication::translate("ond::CStatusTips", it->second);
     QString text = menuText.section(QLatin1Char('\t'), 0, 0);
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));

@@ -1,5 +1,5 @@
 #pragma once
-// The one-line German explanation of each command, shown in the bottom bar
+// The one-line explanation of each command, shown in the bottom bar
 // while the pointer rests on its menu item or toolbar button.
 
 #include <QString>

@@ -24,9 +24,9 @@ CUserPrompts* g_current = &g_default;
 CUserPrompts::Answer CUserPrompts::AskYesNoCancel(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, BoxTitle(), text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(tr("Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();
@@ -40,7 +40,7 @@ CUserPrompts::Answer CUserPrompts::AskYesNoCancel(QWidget* parent, const QString
 void CUserPrompts::ShowMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, BoxTitle(), text, QMessageBox::NoButton, parent);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(tr("OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 

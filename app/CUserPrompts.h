@@ -1,8 +1,10 @@
 #pragma once
 // Every question and message the program puts to the user goes through here,
 // so tests can answer them without a modal loop. The default shows Qt's
-// message boxes and file dialogs with German buttons.
+// message boxes and file dialogs, their buttons in the language of the user
+// interface.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,7 @@ class QWidget;
 namespace ond {
 
 class CUserPrompts {
+    Q_DECLARE_TR_FUNCTIONS(CUserPrompts)
 public:
     enum class Answer { Yes, No, Cancel };
 

@@ -1,5 +1,7 @@
 #include "cli/RenderOptions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -10,6 +12,17 @@
 namespace ond {
 
 namespace {
+
+// The text in the language of the messages, with %1, %2, ... filled in.
+template <typename... Args>
+std::string Tr(const char* text, const Args&... args)
+{
+    const QString s = QCoreApplication::translate("RenderOptions", text);
+    if constexpr (sizeof...(args) == 0)
+        return s.toStdString();
+    else
+        return s.arg(QString::fromStdString(std::string(args))...).toStdString();
+}
 
 bool ParseFloat(const std::string& text, float& value)
 {
@@ -83,43 +96,43 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"-o", "BILD.png", "schreibt das Bild als PNG (- für die Standardausgabe)",
+    {"-o", QT_TRANSLATE_NOOP("RenderOptions", "BILD.png"), QT_TRANSLATE_NOOP("RenderOptions", "schreibt das Bild als PNG (- für die Standardausgabe)"),
      [](RenderOptions& o, const std::string& v) { o.png = v; return true; }},
-    {"--size", "BxH", "Größe des Bildes in Pixeln (Vorgabe 800x400)",
+    {"--size", QT_TRANSLATE_NOOP("RenderOptions", "BxH"), QT_TRANSLATE_NOOP("RenderOptions", "Größe des Bildes in Pixeln (Vorgabe 800x400)"),
      [](RenderOptions& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
-    {"--rect", "X1,Y1,X2,Y2", "gezeigter Ausschnitt der Szene, X1 < X2 und Y1 < Y2",
+    {"--rect", "X1,Y1,X2,Y2", QT_TRANSLATE_NOOP("RenderOptions", "gezeigter Ausschnitt der Szene, X1 < X2 und Y1 < Y2"),
      [](RenderOptions& o, const std::string& v) {
          RenderRect r{};
          const bool ok = ParseRect(v, r);
          o.rect = r;
          return ok;
      }},
-    {"--mode", "zustand|amplitude|intensitaet|phase|0|1|2|3", "Darstellung des Feldes",
+    {"--mode", "zustand|amplitude|intensitaet|phase|0|1|2|3", QT_TRANSLATE_NOOP("RenderOptions", "Darstellung des Feldes"),
      [](RenderOptions& o, const std::string& v) { return ParseMode(v, o.mode); }},
-    {"--time", "RAD", "Zeitpunkt der Welle im Bogenmaß",
+    {"--time", QT_TRANSLATE_NOOP("RenderOptions", "RAD"), QT_TRANSLATE_NOOP("RenderOptions", "Zeitpunkt der Welle im Bogenmaß"),
      [](RenderOptions& o, const std::string& v) {
          float t = 0.0f;
          const bool ok = ParseFloat(v, t);
          o.time = t;
          return ok;
      }},
-    {"--depth", "32|16", "Farbtiefe des Bildes in Bit",
+    {"--depth", "32|16", QT_TRANSLATE_NOOP("RenderOptions", "Farbtiefe des Bildes in Bit"),
      [](RenderOptions& o, const std::string& v) { return ParseInt(v, o.depth) && (o.depth == 32 || o.depth == 16); }},
-    {"--phasors", "FELD.npy", "schreibt das Feld als NumPy-Datei (- für die Standardausgabe)",
+    {"--phasors", QT_TRANSLATE_NOOP("RenderOptions", "FELD.npy"), QT_TRANSLATE_NOOP("RenderOptions", "schreibt das Feld als NumPy-Datei (- für die Standardausgabe)"),
      [](RenderOptions& o, const std::string& v) { o.phasors = v; return true; }},
-    {"--save", "SZENE.onx", "speichert die Szene (- für die Standardausgabe)",
+    {"--save", QT_TRANSLATE_NOOP("RenderOptions", "SZENE.onx"), QT_TRANSLATE_NOOP("RenderOptions", "speichert die Szene (- für die Standardausgabe)"),
      [](RenderOptions& o, const std::string& v) { o.save = v; return true; }},
-    {"--gif", "ANIMATION.gif", "schreibt eine Periode des Zustands als GIF-Animation",
+    {"--gif", QT_TRANSLATE_NOOP("RenderOptions", "ANIMATION.gif"), QT_TRANSLATE_NOOP("RenderOptions", "schreibt eine Periode des Zustands als GIF-Animation"),
      [](RenderOptions& o, const std::string& v) { o.gif = v; return true; }},
-    {"--frames", "8..128", "Bilder je Periode der GIF-Animation (Vorgabe 32)",
+    {"--frames", "8..128", QT_TRANSLATE_NOOP("RenderOptions", "Bilder je Periode der GIF-Animation (Vorgabe 32)"),
      [](RenderOptions& o, const std::string& v) { return ParseInt(v, o.frames) && o.frames >= 8 && o.frames <= 128; }},
-    {"--lang", "de|en", "Sprache der Meldungen für diesen Aufruf",
+    {"--lang", "de|en", QT_TRANSLATE_NOOP("RenderOptions", "Sprache der Meldungen für diesen Aufruf"),
      [](RenderOptions& o, const std::string& v) {
          o.language = v;
          return v == "de" || v == "en";
      }},
-    {"--version", nullptr, "zeigt die Version", [](RenderOptions& o, const std::string&) { return o.version = true; }},
-    {"--help", nullptr, "zeigt diese Hilfe", [](RenderOptions& o, const std::string&) { return o.help = true; }},
+    {"--version", nullptr, QT_TRANSLATE_NOOP("RenderOptions", "zeigt die Version"), [](RenderOptions& o, const std::string&) { return o.version = true; }},
+    {"--help", nullptr, QT_TRANSLATE_NOOP("RenderOptions", "zeigt diese Hilfe"), [](RenderOptions& o, const std::string&) { return o.help = true; }},
 };
 
 const Option* FindOption(const std::string& name)
@@ -134,16 +147,16 @@ const Option* FindOption(const std::string& name)
 std::string Contradiction(const RenderOptions& o)
 {
     if (o.rect && (o.rect->x1 > o.rect->x2 || o.rect->y1 > o.rect->y2))
-        return "Die Ecken von --rect sind vertauscht: X1 muss kleiner als X2 und Y1 kleiner als Y2 sein.";
+        return Tr(QT_TRANSLATE_NOOP("RenderOptions", "Die Ecken von --rect sind vertauscht: X1 muss kleiner als X2 und Y1 kleiner als Y2 sein."));
     const std::pair<const char*, const std::string*> outputs[] = {
         {"-o", &o.png}, {"--phasors", &o.phasors}, {"--save", &o.save}, {"--gif", &o.gif}};
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         for (std::size_t j = i + 1; j < std::size(outputs); ++j)
             if (!outputs[i].second->empty() && *outputs[i].second == *outputs[j].second)
                 return *outputs[i].second == RenderOptions::kStandardOutput
-                           ? "Nur eine Ausgabe kann auf die Standardausgabe gehen."
-                           : std::string(outputs[i].first) + " und " + outputs[j].first +
-                                 " nennen dieselbe Datei: " + *outputs[i].second;
+                           ? Tr(QT_TRANSLATE_NOOP("RenderOptions", "Nur eine Ausgabe kann auf die Standardausgabe gehen."))
+                           : Tr(QT_TRANSLATE_NOOP("RenderOptions", "%1 und %2 nennen dieselbe Datei: %3"), outputs[i].first, outputs[j].first,
+                                *outputs[i].second);
     return {};
 }
 
@@ -151,20 +164,20 @@ std::string Contradiction(const RenderOptions& o)
 
 std::string RenderOptions::Usage()
 {
-    std::string text = "Aufruf: ondarium-render [OPTIONEN] [--] [SZENE.onx]\n"
-                       "Zeichnet, was das 2D-Fenster der Szene zeigt (ohne Szene: eine leere).\n"
-                       "Optionen:\n";
+    std::string text = Tr(QT_TRANSLATE_NOOP("RenderOptions", "Aufruf: ondarium-render [OPTIONEN] [--] [SZENE.onx]\n"
+                          "Zeichnet, was das 2D-Fenster der Szene zeigt (ohne Szene: eine leere).\n"
+                          "Optionen:\n"));
     for (const Option& option : kOptions) {
         std::string left = std::string("  ") + option.name;
         if (option.value)
-            left += std::string(" ") + option.value;
+            left += " " + Tr(option.value);
         // The long mode list gets a line of its own.
         constexpr std::size_t kColumn = 26;
         if (left.size() + 2 > kColumn)
             left += "\n" + std::string(kColumn, ' ');
         else
             left.resize(kColumn, ' ');
-        text += left + option.help + "\n";
+        text += left + Tr(option.help) + "\n";
     }
     return text;
 }
@@ -189,22 +202,22 @@ std::optional<RenderOptions> RenderOptions::Parse(const std::vector<std::string>
         if (looksLikeOption) {
             const Option* option = FindOption(a);
             if (!option)
-                return fail("Unbekannte Option: " + a);
+                return fail(Tr(QT_TRANSLATE_NOOP("RenderOptions", "Unbekannte Option: %1"), a));
             if (std::find(seen.begin(), seen.end(), a) != seen.end())
-                return fail("Option mehrfach angegeben: " + a);
+                return fail(Tr(QT_TRANSLATE_NOOP("RenderOptions", "Option mehrfach angegeben: %1"), a));
             seen.push_back(a);
             std::string value;
             if (option->value) {
                 if (i + 1 >= args.size())
-                    return fail("Wert fehlt für " + a);
+                    return fail(Tr(QT_TRANSLATE_NOOP("RenderOptions", "Wert fehlt für %1"), a));
                 value = args[++i];
             }
             if ((option->value && value.empty()) || !option->apply(o, value))
-                return fail("Ungültiger Wert für " + a + ": " + value);
+                return fail(Tr(QT_TRANSLATE_NOOP("RenderOptions", "Ungültiger Wert für %1: %2"), a, value));
         } else if (o.scene.empty() && !a.empty()) {
             o.scene = a;
         } else {
-            return fail("Zu viele Argumente: " + a);
+            return fail(Tr(QT_TRANSLATE_NOOP("RenderOptions", "Zu viele Argumente: %1"), a));
         }
     }
     const std::string contradiction = Contradiction(o);

@@ -29,11 +29,14 @@
 namespace ond {
 namespace {
 
+// The message in the language chosen for this run.
+std::string Tr(const char* text) { return QCoreApplication::translate("ondarium-render", text).toStdString(); }
+
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     std::string error;
     const bool written = path == RenderOptions::kStandardOutput
-                             ? WriteAllTo(STDOUT_FILENO, bytes, "Standardausgabe", &error)
+                             ? WriteAllTo(STDOUT_FILENO, bytes, Tr(QT_TRANSLATE_NOOP("ondarium-render", "Standardausgabe")), &error)
                              : WriteFileSafely(path, bytes, &error, FifoWait::ForReader);
     if (written)
         return true;
@@ -51,7 +54,11 @@ bool CheckOutputsSpareTheScene(const RenderOptions& options)
                                   std::pair{"--gif", &options.gif}})
         if (!path->empty() && *path != RenderOptions::kStandardOutput &&
             (*path == options.scene || IsSameFile(*path, options.scene))) {
-            std::fprintf(stderr, "%s %s würde die Szene überschreiben.\n", name, path->c_str());
+            std::fprintf(stderr, "%s\n",
+                         QCoreApplication::translate("ondarium-render", "%1 %2 würde die Szene überschreiben.")
+                             .arg(QString::fromUtf8(name), QString::fromStdString(*path))
+                             .toStdString()
+                             .c_str());
             return false;
         }
     return true;
@@ -74,7 +81,7 @@ int Run(const RenderOptions& options)
         std::string error;
         doc = COndariumDoc::LoadFile(options.scene, &error);
         if (!doc) {
-            std::fprintf(stderr, "%s\n%s\n", error.empty() ? "Unerwartetes Dateiformat." : error.c_str(),
+            std::fprintf(stderr, "%s\n%s\n", error.empty() ? Tr(QT_TRANSLATE_NOOP("ondarium-render", "Unerwartetes Dateiformat.")).c_str() : error.c_str(),
                          options.scene.c_str());
             return 2;
         }
@@ -106,7 +113,8 @@ int Run(const RenderOptions& options)
         if (!options.png.empty()) {
             const std::vector<std::uint8_t> png = PngEncoder::Encode(picture);
             if (png.empty()) {
-                std::fprintf(stderr, "Das Bild konnte nicht erzeugt werden.\n");
+                std::fprintf(stderr, "%s\n",
+                             Tr(QT_TRANSLATE_NOOP("ondarium-render", "Das Bild konnte nicht erzeugt werden.")).c_str());
                 ok = false;
             } else {
                 ok = WriteOutput(options.png, png) && ok;
@@ -157,6 +165,10 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     ond::Language::Apply(ond::Language::Stored());
     std::vector<std::string> args(argv + 1, argv + argc);
+    // --lang also holds for the complaints about the other arguments.
+    for (std::size_t i = 0; i + 1 < args.size() && args[i] != "--"; ++i)
+        if (args[i] == "--lang" && ond::Language::IsKnown(QString::fromStdString(args[i + 1])))
+            ond::Language::Apply(QString::fromStdString(args[i + 1]));
     std::string problem;
     const auto options = ond::RenderOptions::Parse(args, &problem);
     if (!options) {
@@ -175,7 +187,10 @@ int main(int argc, char** argv)
     }
     if (!options->HasOutput()) {
         if (!args.empty())
-            std::fputs("Nichts zu schreiben: -o, --phasors oder --save fehlt.\n", stderr);
+            std::fputs(
+                ond::Tr(QT_TRANSLATE_NOOP("ondarium-render", "Nichts zu schreiben: -o, --phasors oder --save fehlt.\n"))
+                    .c_str(),
+                stderr);
         std::fputs(ond::RenderOptions::Usage().c_str(), stderr);
         return 2;
     }

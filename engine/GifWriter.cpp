@@ -2,6 +2,8 @@
 
 #include <gif_lib.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -120,12 +122,12 @@ std::optional<std::vector<std::uint8_t>> GifWriter::Encode(int width, int height
         error->clear();
     auto fail = [&](const char* why) -> std::optional<std::vector<std::uint8_t>> {
         if (error)
-            *error = why;
+            *error = QCoreApplication::translate("GifWriter", why).toStdString();
         return std::nullopt;
     };
     const int frames = static_cast<int>(delays.size());
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535 || frames <= 0)
-        return fail("Die Animation hat keine gültige Größe.");
+        return fail(QT_TRANSLATE_NOOP("GifWriter", "Die Animation hat keine gültige Größe."));
 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     QImage picture(width, height, QImage::Format_RGB32);
@@ -164,7 +166,7 @@ std::optional<std::vector<std::uint8_t>> GifWriter::Encode(int width, int height
     // "transparent".
     std::map<Rgb, int>& frameColours = split ? moving : all;
     if (frameColours.size() > (split ? 255u : 256u))
-        return fail("Die Animation hat mehr Farben, als ein GIF-Bild zeigen kann.");
+        return fail(QT_TRANSLATE_NOOP("GifWriter", "Die Animation hat mehr Farben, als ein GIF-Bild zeigen kann."));
     std::vector<Rgb> palette;
     for (auto& [c, index] : frameColours) {
         index = static_cast<int>(palette.size());
@@ -197,7 +199,7 @@ std::optional<std::vector<std::uint8_t>> GifWriter::Encode(int width, int height
                 }
             }
         if (overlay.size() > 255)
-            return fail("Die Animation hat mehr Farben, als ein GIF-Bild zeigen kann.");
+            return fail(QT_TRANSLATE_NOOP("GifWriter", "Die Animation hat mehr Farben, als ein GIF-Bild zeigen kann."));
         std::vector<Rgb> overlayPalette;
         for (auto& [c, index] : overlay) {
             index = static_cast<int>(overlayPalette.size());
@@ -234,7 +236,7 @@ std::optional<std::vector<std::uint8_t>> GifWriter::Encode(int width, int height
                     // Only the overlay's own colours are missing, and only on
                     // the still pixels; anything else means the source changed.
                     if (!split || !still[p] || c != first[p])
-                        return fail("Die Bilder der Animation haben sich während des Schreibens geändert.");
+                        return fail(QT_TRANSLATE_NOOP("GifWriter", "Die Bilder der Animation haben sich während des Schreibens geändert."));
                     indices[p] = static_cast<GifByteType>(transparent);
                 } else {
                     indices[p] = static_cast<GifByteType>(it->second);
@@ -244,7 +246,7 @@ std::optional<std::vector<std::uint8_t>> GifWriter::Encode(int width, int height
                   transparent, nullptr, indices);
     }
     if (!gif.Close())
-        return fail("Die Animation konnte nicht erzeugt werden.");
+        return fail(QT_TRANSLATE_NOOP("GifWriter", "Die Animation konnte nicht erzeugt werden."));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "model/COndariumDoc.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -537,7 +539,7 @@ std::unique_ptr<COndariumDoc> COndariumDoc::LoadBytes(std::vector<std::uint8_t> 
         contents = DocumentFile::Read(ar);
     } catch (const ArchiveError&) {
         if (error)
-            *error = DocumentFile::kBadFormatMessage;
+            *error = QCoreApplication::translate("DocumentFile", DocumentFile::kBadFormatMessage).toStdString();
         return nullptr;
     }
     auto doc = std::make_unique<COndariumDoc>();

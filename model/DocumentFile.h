@@ -14,6 +14,8 @@
 // file could hold. Nothing is allocated by the record count before the
 // records themselves have been read.
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +50,7 @@ public:
     // many exciters and their squares stay finite.
     static constexpr float kMaxAmplitude = 1e10f;
     // What the user is told about any defective file.
-    static constexpr const char* kBadFormatMessage = "Unerwartetes Dateiformat.";
+    static constexpr const char* kBadFormatMessage = QT_TRANSLATE_NOOP("DocumentFile", "Unerwartetes Dateiformat.");
 
     // Throws ArchiveError (kBadFormatMessage, or the archive's own end-of-data
     // error) for a defective file.

@@ -1,5 +1,7 @@
 #include "platform/FileIO.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -30,23 +32,26 @@ std::string NameOf(const std::string& path)
     return name.empty() ? path : name;
 }
 
+// The message in the language of the user interface.
+std::string Tr(const char* text) { return QCoreApplication::translate("FileIO", text).toStdString(); }
+
 std::string With(const char* text, const std::string& path)
 {
-    std::string s = text;
+    std::string s = Tr(text);
     const auto at = s.find("%1");
     if (at != std::string::npos)
         s.replace(at, 2, NameOf(path));
     return s;
 }
 
-const char* const kNotFound = "%1 wurde nicht gefunden.";
-const char* const kDenied = "Zugriff auf %1 wurde verweigert.";
-const char* const kDiskFull = "Das Ziellaufwerk ist voll.";
-const char* const kFolder = "%1 ist ein Ordner, keine Datei.";
-const char* const kNotAFile = "%1 ist keine gewöhnliche Datei.";
-const char* const kNoReader = "%1 wird von keinem Programm gelesen.";
-const char* const kTooLarge = "Unerwartetes Dateiformat.";
-const char* const kUnexpected = "Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten.";
+const char* const kNotFound = QT_TRANSLATE_NOOP("FileIO", "%1 wurde nicht gefunden.");
+const char* const kDenied = QT_TRANSLATE_NOOP("FileIO", "Zugriff auf %1 wurde verweigert.");
+const char* const kDiskFull = QT_TRANSLATE_NOOP("FileIO", "Das Ziellaufwerk ist voll.");
+const char* const kFolder = QT_TRANSLATE_NOOP("FileIO", "%1 ist ein Ordner, keine Datei.");
+const char* const kNotAFile = QT_TRANSLATE_NOOP("FileIO", "%1 ist keine gewöhnliche Datei.");
+const char* const kNoReader = QT_TRANSLATE_NOOP("FileIO", "%1 wird von keinem Programm gelesen.");
+const char* const kTooLarge = QT_TRANSLATE_NOOP("FileIO", "Unerwartetes Dateiformat.");
+const char* const kUnexpected = QT_TRANSLATE_NOOP("FileIO", "Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten.");
 
 std::string MessageFor(int err, const std::string& path)
 {
@@ -62,7 +67,7 @@ std::string MessageFor(int err, const std::string& path)
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return kDiskFull;
+        return Tr(kDiskFull);
     case EISDIR:
         return With(kFolder, path);
     case EPIPE:
@@ -345,7 +350,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     if (!S_ISREG(st.st_mode))
         return fail(With(kNotAFile, path));
     if (st.st_size > kMaxReadableFileSize)
-        return fail(kTooLarge);
+        return fail(Tr(kTooLarge));
 
     // The size is only a hint (a file may grow while it is read): the cap
     // plus one byte is the most that is ever read.
@@ -354,7 +359,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     for (;;) {
         if (got == data.size()) {
             if (data.size() > static_cast<std::size_t>(kMaxReadableFileSize))
-                return fail(kTooLarge);
+                return fail(Tr(kTooLarge));
             data.resize(std::min<std::size_t>(data.size() * 2 + 4096, kMaxReadableFileSize + 1));
         }
         const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
@@ -367,7 +372,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
         got += static_cast<std::size_t>(n);
     }
     if (got > static_cast<std::size_t>(kMaxReadableFileSize))
-        return fail(kTooLarge);
+        return fail(Tr(kTooLarge));
     data.resize(got);
     return data;
 }

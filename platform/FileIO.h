@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reading and writing that never loses or destroys a file.
-// Failures come back as the framework's German messages, ready for a message
-// box, each naming its cause (taken from errno).
+// Failures come back as the framework's messages, in the language of the user
+// interface and ready for a message box, each naming its cause (taken from errno).
 //
 // Reading opens regular files only and never reads more than the cap plus
 // one byte, so a device, a FIFO or a folder is refused at once instead of

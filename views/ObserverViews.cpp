@@ -8,6 +8,7 @@
 #include "views/GlProbe.h"
 #include "views/ViewHostWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -80,8 +81,8 @@ QWidget* CreateObserverWidget(COndariumDoc& doc, Beobachter* observer, ObserverV
 
 QString NoOpenGlMessage()
 {
-    return QStringLiteral("OpenGL ist auf diesem Rechner nicht verf\u00fcgbar. Die 3D-Ansicht kann "
-                          "deshalb nicht gezeigt werden.");
+    return QCoreApplication::translate("ObserverViews", "OpenGL ist auf diesem Rechner nicht verfügbar. Die "
+                                                        "3D-Ansicht kann deshalb nicht gezeigt werden.");
 }
 
 CAnimationView* ObserverViewOf(QWidget* widget)

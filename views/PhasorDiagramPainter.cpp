@@ -2,6 +2,9 @@
 
 #include "model/PhasorDiagram.h"
 #include "platform/Canvas.h"
+#include "platform/Language.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +35,9 @@ std::string Decimal(double v, int digits)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", digits, v);
     std::string s(buffer);
-    std::replace(s.begin(), s.end(), '.', ',');
+    // German writes a decimal comma.
+    if (Language::Current() != QLatin1String("en"))
+        std::replace(s.begin(), s.end(), '.', ',');
     return s;
 }
 
@@ -95,8 +100,10 @@ std::string PhasorDiagramPainter::Caption(Phasor value)
     // 359.96° would print as 360,0°.
     if (phase >= 359.95)
         phase = 0.0;
-    return "|A| = " + Decimal(amplitude, 3) + "   Phase = " + Decimal(phase, 1) + "°   Intensität |A|² = " +
-           Decimal(amplitude * amplitude, 3);
+    return QCoreApplication::translate("PhasorDiagramPainter", "|A| = %1   Phase = %2°   Intensität |A|² = %3")
+        .arg(QString::fromStdString(Decimal(amplitude, 3)), QString::fromStdString(Decimal(phase, 1)),
+             QString::fromStdString(Decimal(amplitude * amplitude, 3)))
+        .toStdString();
 }
 
 void PhasorDiagramPainter::Paint(Canvas& canvas, int width, int height, float time, const PhasorDiagram& diagram,

@@ -47,7 +47,7 @@ public:
     // colours repeat after eight.
     static ColorRef ArrowColour(std::int32_t exciter);
 
-    // The German line below the diagram for the field value `value`.
+    // The line below the diagram for the field value `value`.
     static std::string Caption(Phasor value);
 
     // `value` is the observer's computed field (the caption's figures);

@@ -6,6 +6,7 @@
 #include "views/COndariumView2D.h"
 #include "views/COndariumView2DH.h"
 #include "views/View2DInteraction.h"
+#include "platform/Language.h"
 
 #include <QLocale>
 #include <QMetaObject>
@@ -223,27 +224,29 @@ void View2DWidget::ShowHomeAt(QSize logical)
 
 QString View2DWidget::ReadoutText(const FieldReadout& r)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
+    // Numbers as the language of the user interface writes them.
+    const QLocale locale = Language::Current() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                                      : QLocale(QLocale::German, QLocale::Germany);
     // As many decimals as one pixel can tell apart.
     const int decimals =
         r.pixelsPerUnit > 1.0f ? std::clamp(static_cast<int>(std::ceil(std::log10(r.pixelsPerUnit))), 0, 6) : 0;
     QString text = QStringLiteral("x: %1  y: %2")
-                       .arg(german.toString(r.point.x, 'f', decimals), german.toString(r.point.y, 'f', decimals));
+                       .arg(locale.toString(r.point.x, 'f', decimals), locale.toString(r.point.y, 'f', decimals));
     if (!r.hasField)
         return text;
-    auto number = [&german](float v) { return german.toString(v, 'g', 4); };
-    const QString amplitude = QStringLiteral("Amplitude: %1").arg(number(r.amplitude));
-    const QString phase = QStringLiteral("Phase: %1°").arg(german.toString(r.phase * kRadToDeg, 'f', 1));
+    auto number = [&locale](float v) { return locale.toString(v, 'g', 4); };
+    const QString amplitude = tr("Amplitude: %1").arg(number(r.amplitude));
+    const QString phase = tr("Phase: %1°").arg(locale.toString(r.phase * kRadToDeg, 'f', 1));
     QStringList parts;
     switch (r.displayMode) {
     case DisplayAmplitude: parts = {amplitude, phase}; break;
-    case DisplayIntensity: parts = {QStringLiteral("Intensität: %1").arg(number(r.intensity)), amplitude}; break;
+    case DisplayIntensity: parts = {tr("Intensität: %1").arg(number(r.intensity)), amplitude}; break;
     case DisplayPhase:
-        parts = {QStringLiteral("Phasenverschiebung: %1°").arg(german.toString(r.phase * kRadToDeg, 'f', 1)),
+        parts = {tr("Phasenverschiebung: %1°").arg(locale.toString(r.phase * kRadToDeg, 'f', 1)),
                  amplitude};
         break;
     case DisplayState:
-    default: parts = {QStringLiteral("Auslenkung: %1").arg(number(r.momentary)), amplitude, phase}; break;
+    default: parts = {tr("Auslenkung: %1").arg(number(r.momentary)), amplitude, phase}; break;
     }
     return text + QStringLiteral("    ") + parts.join(QStringLiteral("  "));
 }

@@ -48,8 +48,8 @@ public:
     // rectangle's top-left corner and scale for a section view.
     void ShowHome();
 
-    // The pointer's scene point and the field there, in German, for the
-    // bottom bar (empty when the pointer is not over the view).
+    // The pointer's scene point and the field there, in the language of the
+    // user interface, for the bottom bar (empty when the pointer is not over the view).
     static QString ReadoutText(const FieldReadout& readout);
 
 signals:

@@ -12,33 +12,36 @@
 #include "engine/GifWriter.h"
 #include "engine/StateAnimation.h"
 
+#include "platform/Language.h"
+
 namespace ond {
 
 CAnimationExportDlg::CAnimationExportDlg(float frequency, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Animation exportieren"));
+    setWindowTitle(tr("Animation exportieren"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     frames_ = new QSpinBox(this);
     frames_->setObjectName(QStringLiteral("frames"));
     frames_->setRange(StateAnimation::kMinFrames, StateAnimation::kMaxFrames);
     frames_->setValue(StateAnimation::kDefaultFrames);
-    form->addRow(QStringLiteral("Bilder pro Periode:"), frames_);
+    form->addRow(tr("Bilder pro Periode:"), frames_);
     size_ = new QComboBox(this);
     size_->setObjectName(QStringLiteral("size"));
-    size_->addItems({QStringLiteral("1× Fenstergröße"), QStringLiteral("2× Fenstergröße")});
-    form->addRow(QStringLiteral("Größe:"), size_);
+    size_->addItems({tr("1× Fenstergröße"), tr("2× Fenstergröße")});
+    form->addRow(tr("Größe:"), size_);
     layout->addLayout(form);
 
     const double period = StateAnimation::PeriodSeconds(frequency);
-    QString note = QStringLiteral("Das GIF zeigt eine Periode im Modus „Zustand“ und wiederholt sie ohne Sprung.\n");
+    QString note = tr("Das GIF zeigt eine Periode im Modus „Zustand“ und wiederholt sie ohne Sprung.\n");
     if (frequency >= StateAnimation::kSlowestFrequency)
-        note += QStringLiteral("Es läuft mit der Frequenz der Szene: eine Periode in %1 s.")
-                    .arg(QLocale(QLocale::German).toString(period, 'f', 2));
+        note += tr("Es läuft mit der Frequenz der Szene: eine Periode in %1 s.")
+                    .arg(QLocale(Language::Current() == QLatin1String("en") ? QLocale::English : QLocale::German)
+                             .toString(period, 'f', 2));
     else
-        note += QStringLiteral("Die Frequenz der Szene liegt unter 0,5 Hz: das GIF zeigt eine Periode in 2 s.");
-    note += QStringLiteral("\nBei mehr als %1 Bildern pro Periode läuft es langsamer, denn Betrachter zeigen "
-                           "jedes Bild mindestens 0,02 s.")
+        note += tr("Die Frequenz der Szene liegt unter 0,5 Hz: das GIF zeigt eine Periode in 2 s.");
+    note += tr("\nBei mehr als %1 Bildern pro Periode läuft es langsamer, denn Betrachter zeigen "
+               "jedes Bild mindestens 0,02 s.")
                 .arg(static_cast<int>(period * 100.0 / GifWriter::kShortestDelay));
     auto* label = new QLabel(note, this);
     label->setObjectName(QStringLiteral("note"));
@@ -46,8 +49,8 @@ CAnimationExportDlg::CAnimationExportDlg(float frequency, QWidget* parent) : QDi
     layout->addWidget(label);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -5,10 +5,10 @@
 namespace ond {
 
 CAufLinieEigenschaften::CAufLinieEigenschaften(COndariumDoc& doc, ErregerAufLinie& exciter, QWidget* parent)
-    : CLineExciterDialog(QStringLiteral("Eigenschaften Erreger auf Linie"), doc, exciter, exciter,
-                         {QStringLiteral("Anfangspunkt"), QStringLiteral("Endpunkt"), QStringLiteral("x:"),
+    : CLineExciterDialog(tr("Eigenschaften Erreger auf Linie"), doc, exciter, exciter,
+                         {tr("Anfangspunkt"), tr("Endpunkt"), QStringLiteral("x:"),
                           QStringLiteral("y:"), QStringLiteral("x:"), QStringLiteral("y:")},
-                         Count{1013, QStringLiteral("Anzahl Erreger:"), &exciter.count, 2, 100}, parent)
+                         Count{1013, tr("Anzahl Erreger:"), &exciter.count, 2, 100}, parent)
 {
 }
 

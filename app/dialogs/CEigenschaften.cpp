@@ -12,10 +12,10 @@
 namespace ond {
 
 CEigenschaften::CEigenschaften(COndariumDoc& doc, float amplitude, float phaseShift, QWidget* parent)
-    : CPropertyDialog(QStringLiteral("Eigenschaften"), parent), doc_(doc), presetPhase_(phaseShift)
+    : CPropertyDialog(tr("Eigenschaften"), parent), doc_(doc), presetPhase_(phaseShift)
 {
-    amplitude_ = AddField(1005, QStringLiteral("Intensität:"));
-    phase_ = AddField(1006, QStringLiteral("Phasenverschiebung:"));
+    amplitude_ = AddField(1005, tr("Intensität:"));
+    phase_ = AddField(1006, tr("Phasenverschiebung:"));
     amplitude_->SetFloat(amplitude);
     phase_->SetFloat(phaseShift * kRadToDeg);
 }

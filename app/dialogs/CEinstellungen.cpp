@@ -9,11 +9,11 @@
 namespace ond {
 
 CEinstellungen::CEinstellungen(COndariumDoc& doc, QWidget* parent)
-    : CPropertyDialog(QStringLiteral("Einstellungen"), parent), doc_(doc)
+    : CPropertyDialog(tr("Einstellungen"), parent), doc_(doc)
 {
-    wavelength_ = AddField(1003, QStringLiteral("Didavulänge:"));
-    frequency_ = AddField(1007, QStringLiteral("Frequenz (Hz):"));
-    damping_ = AddCheck(1004, QStringLiteral("Abschwächung"));
+    wavelength_ = AddField(1003, tr("Didavulänge:"));
+    frequency_ = AddField(1007, tr("Frequenz (Hz):"));
+    damping_ = AddCheck(1004, tr("Abschwächung"));
     wavelength_->SetFloat(doc.GetWavelength());
     frequency_->SetFloat(doc.GetFrequency());
     damping_->setChecked(doc.GetDamping() != 0);

@@ -16,8 +16,8 @@ CExciterDialog::CExciterDialog(const QString& title, COndariumDoc& doc, Erreger&
 
 void CExciterDialog::AddAmplitudeAndPhase()
 {
-    amplitude_ = AddField(1022, QStringLiteral("Amplitude:"));
-    phase_ = AddField(1006, QStringLiteral("Phasenverschiebung:"));
+    amplitude_ = AddField(1022, tr("Amplitude:"));
+    phase_ = AddField(1006, tr("Phasenverschiebung:"));
     amplitude_->SetFloat(exciter_.amplitude);
     phase_->SetFloat(exciter_.phaseShift * kRadToDeg);
 }

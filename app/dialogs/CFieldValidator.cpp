@@ -13,8 +13,6 @@ namespace ond {
 
 namespace {
 
-const QString kNotANumber = QStringLiteral("Geben Sie eine Zahl ein.");
-const QString kNotAnInteger = QStringLiteral("Geben Sie eine ganze Zahl ein.");
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -88,7 +86,7 @@ bool CFieldValidator::Float(CNumberEdit* field, float& value)
     }
     std::optional<float> v = ParseFloat(field->text());
     if (!v)
-        return Fail(field, kNotANumber);
+        return Fail(field, tr("Geben Sie eine Zahl ein."));
     value = *v;
     return true;
 }
@@ -99,7 +97,7 @@ bool CFieldValidator::Float(CNumberEdit* field, float& value, float min, float m
     if (!Float(field, v))
         return false;
     if (v < min || v > max)
-        return Fail(field, QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 ein.")
+        return Fail(field, tr("Geben Sie eine Zahl zwischen %1 und %2 ein.")
                                .arg(FormatFloat(min), FormatFloat(max)));
     value = v;
     return true;
@@ -109,9 +107,9 @@ bool CFieldValidator::Int(CNumberEdit* field, int& value, int min, int max)
 {
     std::optional<int> v = ParseInt(field->text());
     if (!v)
-        return Fail(field, kNotAnInteger);
+        return Fail(field, tr("Geben Sie eine ganze Zahl ein."));
     if (*v < min || *v > max)
-        return Fail(field, QStringLiteral("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.").arg(min).arg(max));
+        return Fail(field, tr("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.").arg(min).arg(max));
     value = *v;
     return true;
 }

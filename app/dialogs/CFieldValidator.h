@@ -1,9 +1,10 @@
 #pragma once
 // Reads the number fields of a dialog one after another. The first field that
 // is not a number or lies outside its inclusive range stops the reading: the
-// user gets the standard German message and the focus lands on that field.
+// user gets the standard message and the focus lands on that field.
 // Chain the reads with && so the order of the dialog is the order of checking.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,7 @@ namespace ond {
 class CNumberEdit;
 
 class CFieldValidator {
+    Q_DECLARE_TR_FUNCTIONS(CFieldValidator)
 public:
     explicit CFieldValidator(QWidget* dialog) : dialog_(dialog) {}
 

@@ -5,7 +5,7 @@
 namespace ond {
 
 CLinienEigenschaften::CLinienEigenschaften(COndariumDoc& doc, ErregerLinie& exciter, QWidget* parent)
-    : CLineExciterDialog(QStringLiteral("Eigenschaften Linienerreger"), doc, exciter, exciter,
+    : CLineExciterDialog(tr("Eigenschaften Linienerreger"), doc, exciter, exciter,
                          {{}, {}, QStringLiteral("x1:"), QStringLiteral("y1:"), QStringLiteral("x2:"), QStringLiteral("y2:")},
                          std::nullopt, parent)
 {

@@ -5,10 +5,10 @@
 namespace ond {
 
 CNEckEigenschaften::CNEckEigenschaften(COndariumDoc& doc, ErregerNEck& exciter, QWidget* parent)
-    : CLineExciterDialog(QStringLiteral("Eigenschaften Erreger im n-Eck"), doc, exciter, exciter,
-                         {QStringLiteral("Mittelpunkt"), QStringLiteral("Punkt außen:"), QStringLiteral("x:"),
+    : CLineExciterDialog(tr("Eigenschaften Erreger im n-Eck"), doc, exciter, exciter,
+                         {tr("Mittelpunkt"), tr("Punkt außen:"), QStringLiteral("x:"),
                           QStringLiteral("y:"), QStringLiteral("x:"), QStringLiteral("y:")},
-                         Count{1013, QStringLiteral("Anzahl Erreger:"), &exciter.corners, 2, 100}, parent)
+                         Count{1013, tr("Anzahl Erreger:"), &exciter.corners, 2, 100}, parent)
 {
 }
 

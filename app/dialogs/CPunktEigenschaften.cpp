@@ -7,7 +7,7 @@
 namespace ond {
 
 CPunktEigenschaften::CPunktEigenschaften(COndariumDoc& doc, ErregerPunkt& exciter, QWidget* parent)
-    : CExciterDialog(QStringLiteral("Eigenschaften Punkterreger"), doc, exciter, parent), point_(exciter)
+    : CExciterDialog(tr("Eigenschaften Punkterreger"), doc, exciter, parent), point_(exciter)
 {
     x_ = AddField(1007, QStringLiteral("x:"));
     y_ = AddField(1008, QStringLiteral("y:"));

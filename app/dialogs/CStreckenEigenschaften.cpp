@@ -5,9 +5,9 @@
 namespace ond {
 
 CStreckenEigenschaften::CStreckenEigenschaften(COndariumDoc& doc, ErregerStrecke& exciter, QWidget* parent)
-    : CLineExciterDialog(QStringLiteral("Eigenschaften Streckenerreger"), doc, exciter, exciter,
+    : CLineExciterDialog(tr("Eigenschaften Streckenerreger"), doc, exciter, exciter,
                          {{}, {}, QStringLiteral("x1:"), QStringLiteral("y1:"), QStringLiteral("x2:"), QStringLiteral("y2:")},
-                         Count{1007, QStringLiteral("Interpolation:"), &exciter.interpolation, 1, 100}, parent)
+                         Count{1007, tr("Interpolation:"), &exciter.interpolation, 1, 100}, parent)
 {
 }
 

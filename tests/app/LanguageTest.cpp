@@ -18,12 +18,15 @@
 #include <functional>
 
 #include "AppTestSupport.h"
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/COndariumApp.h"
 #include "app/CStartOptions.h"
 #include "app/dialogs/COptionen.h"
 #include "model/COndariumDoc.h"
 #include "platform/Language.h"
+#include "views/PhasorDiagramPainter.h"
+#include "views/View2DWidget.h"
 
 namespace ond {
 namespace {
@@ -105,10 +108,51 @@ TEST_F(LanguageTest, TheOptionsDialogInEnglish)
         labels.append(label->text());
     for (const char* text : {"Number of sources on a line:", "Number of corners:", "Maximum frame rate:", "Language:"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    {
+        // A refused field says why in English.
+        test::ScriptedPrompts prompts;
+        COptionen refusing(AppOptions{}, nullptr);
+        refusing.findChild<QWidget*>(QStringLiteral("c1008"))->setProperty("text", QStringLiteral("2"));
+        refusing.OkButton()->click();
+        EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Enter a whole number between 3 and 50.")});
+    }
 
     // Back in German for the rest of the run.
     ASSERT_TRUE(Language::Apply(QStringLiteral("de")));
     EXPECT_EQ(COptionen(AppOptions{}, nullptr).CancelButton()->text(), QStringLiteral("Abbrechen"));
+}
+
+// Messages from below the windows and the readouts speak English too, with
+// decimal points.
+TEST_F(LanguageTest, MessagesAndReadoutsInEnglish)
+{
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    std::string error;
+    EXPECT_EQ(COndariumDoc::LoadFile((test::TempDir() + QStringLiteral("/missing.onx")).toStdString(), &error), nullptr);
+    EXPECT_EQ(error, "missing.onx was not found.");
+
+    FieldReadout r;
+    r.point = {1.25f, -0.5f};
+    r.pixelsPerUnit = 50.0f;
+    r.hasField = true;
+    r.amplitude = 1.5f;
+    r.intensity = 2.25f;
+    r.momentary = -0.75f;
+    r.displayMode = DisplayIntensity;
+    EXPECT_EQ(View2DWidget::ReadoutText(r), QStringLiteral("x: 1.25  y: -0.50    Intensity: 2.25  Amplitude: 1.5"));
+    r.displayMode = DisplayState;
+    EXPECT_EQ(View2DWidget::ReadoutText(r),
+              QStringLiteral("x: 1.25  y: -0.50    Displacement: -0.75  Amplitude: 1.5  Phase: 0.0°"));
+    EXPECT_EQ(PhasorDiagramPainter::Caption({0.0f, -1.5f}), "|A| = 1.500   Phase = 270.0°   Intensity |A|² = 2.250");
+}
+
+TEST_F(LanguageTest, TheQuickGuideFollowsTheLanguage)
+{
+    EXPECT_TRUE(CHelpWindow().PlainText().startsWith(QStringLiteral("Ondarium – Kurzanleitung")));
+    ASSERT_TRUE(Language::Apply(QStringLiteral("en")));
+    CHelpWindow guide;
+    EXPECT_EQ(guide.windowTitle(), QStringLiteral("Quick Guide"));
+    EXPECT_TRUE(guide.PlainText().startsWith(QStringLiteral("Ondarium – Quick Guide"))) << guide.PlainText().left(80).toStdString();
 }
 
 TEST_F(LanguageTest, UnknownLanguagesAreRefused)
@@ -216,8 +260,8 @@ QStringList MenuTexts(QMenuBar* bar)
 }
 
 // Every menu entry of the main window reads differently in English, unless the
-// translation keeps the word. Enabled once the menus go through tr().
-TEST_F(LanguageTest, DISABLED_TheMainWindowMenusInEnglishKeepNoGermanText)
+// translation keeps the word.
+TEST_F(LanguageTest, TheMainWindowMenusInEnglishKeepNoGermanText)
 {
     QStringList german;
     {

@@ -62,6 +62,10 @@ protected:
     {
         QProcess p;
         p.setWorkingDirectory(dir.path());
+        // The German messages, whatever language the machine's user chose.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
         p.start(renderer, args);
         EXPECT_TRUE(p.waitForFinished(120000));
         RunResult r;

@@ -122,6 +122,15 @@ TEST_F(VersionAndLanguage, BadCommandLinesEndWithStatusTwoInTheChosenLanguage)
     EXPECT_EQ(o.status, 2);
     o = Run(QStringLiteral("ondarium-render"), {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--version")});
     EXPECT_EQ(o.status, 0);
+    o = Run(QStringLiteral("ondarium-render"), {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--bogus")});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err.rfind("Unknown option: --bogus\nUsage: ondarium-render [OPTIONS]", 0), 0u) << o.err;
+
+    // The renderer takes the stored choice too.
+    StoreLanguage(QStringLiteral("en"));
+    o = Run(QStringLiteral("ondarium-render"), {QStringLiteral("scene.onx")});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err.rfind("Nothing to write: -o, --phasors or --save is missing.\n", 0), 0u) << o.err;
 }
 
 } // namespace
