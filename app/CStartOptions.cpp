@@ -58,10 +58,16 @@ std::optional<int> CStartOptions::AnswerWithoutWindow(int& argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CStartOptions o = Parse(arguments);
-    if (o.action != Action::Help && o.action != Action::Version)
+    if (o.action != Action::Help && o.action != Action::Version && o.action != Action::Error)
         return std::nullopt;
+    // Answered before any window system is touched, so it works without a
+    // display.
     QCoreApplication core(argc, argv);
     o.ApplyLanguage();
+    if (o.action == Action::Error) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(o.Problem()), qPrintable(HelpText()));
+        return 2;
+    }
     const QString text = o.action == Action::Help ? HelpText() : VersionText();
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;

@@ -23,8 +23,9 @@ public:
     // wherever they stand.
     static CStartOptions Parse(const QStringList& arguments);
 
-    // --help or --version among the raw arguments: prints the answer (in the
-    // language --lang or the settings choose) and gives the exit status.
+    // --help, --version or a bad command line: prints the answer or the
+    // complaint with the usage (in the language --lang or the settings
+    // choose) and gives the exit status (0, or 2 for a bad command line).
     // Nothing otherwise; no application object may exist yet.
     static std::optional<int> AnswerWithoutWindow(int& argc, char** argv);
 

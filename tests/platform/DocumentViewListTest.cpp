@@ -67,6 +67,8 @@ TEST(DocumentViewList, AttachingAndDetachingOtherViewsNeverWaitsForARunningHint)
     EXPECT_EQ(later.hints.load(), 0) << "a detached view gets no further hint";
     EXPECT_EQ(other.hints.load(), 0);
     EXPECT_EQ(later.GetDocument(), nullptr);
+    // The views end before the document.
+    doc.RemoveView(&busy);
 }
 
 TEST(DocumentViewList, DetachingAViewWaitsForTheHintInsideIt)
