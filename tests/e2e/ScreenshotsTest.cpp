@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -130,7 +132,10 @@ TEST_F(Screenshots, MainWindowInEachDisplayModeAndEveryObserverWindow)
         QMdiSubWindow* frame = LastObserverWindow();
         if (o.kind != ObserverViewKind::View2D)
             frame->resize(420, 320);
-        frame->move(540, 290); // wholly inside the MDI area
+        // Wholly inside the MDI area (a section window has its rectangle's aspect).
+        const QSize area = app->MainFrame()->MdiArea()->viewport()->size();
+        frame->move(std::max(0, std::min(540, area.width() - frame->width())),
+                    std::max(0, std::min(290, area.height() - frame->height())));
         Pause(1200);
         Save(frame, QString::fromLatin1(o.name));
         if (o.kind == ObserverViewKind::View3D)
