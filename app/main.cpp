@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
-#include <cstdio>
-
 #include "app/COndariumApp.h"
 #include "app/CQtTranslations.h"
 #include "app/CStartOptions.h"
@@ -38,11 +36,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(ONDARIUM_VERSION));
 
     const auto start = ond::CStartOptions::Parse(QApplication::arguments().mid(1));
+    // A bad command line was answered above, before any window existed.
     start.ApplyLanguage();
-    if (start.action == ond::CStartOptions::Action::Error) {
-        std::fprintf(stderr, "%s\n%s", qPrintable(start.Problem()), qPrintable(ond::CStartOptions::HelpText()));
-        return 2;
-    }
     // Qt's standard dialogs speak the program's language; English is Qt's own.
     if (ond::Language::Current() == QLatin1String("de"))
         ond::CQtTranslations::InstallGerman(application);

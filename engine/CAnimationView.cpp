@@ -188,12 +188,8 @@ void CAnimationView::Frame()
 
     targetConfig->time = timeOverride ? *timeOverride : doc.GetTime();
 
-    if (repaint) {
-        DrawContext context(backBuffer);
-        DrawMode(context, targetConfig->displayMode);
-        context.End();
-        window.PublishFrame(backBuffer);
-    }
+    if (repaint)
+        DrawAndPublish();
 }
 
 void CAnimationView::DrawIfReady()
@@ -210,6 +206,11 @@ void CAnimationView::DrawIfReady()
         return;
     redrawNeeded = false;
     targetConfig->time = timeOverride ? *timeOverride : doc.GetTime();
+    DrawAndPublish();
+}
+
+void CAnimationView::DrawAndPublish()
+{
     DrawContext context(backBuffer);
     DrawMode(context, targetConfig->displayMode);
     context.End();

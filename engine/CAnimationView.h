@@ -163,6 +163,8 @@ protected:
     void DrawIfReady();
     // drawLock, or nothing (not owned) while another thread recomputes.
     std::unique_lock<std::mutex> LockUnlessRecomputing();
+    // Draws the current mode into the back buffer and hands it to the window.
+    void DrawAndPublish();
 
     // For derived views: colour depth the buffers are made for (8, 16 or 32
     // as reported; anything else is drawn as 32).
